@@ -126,7 +126,7 @@ class Clip {
   const std::optional<TextField>& field() const { return field_; }
   void setText(std::string_view text);
   void setTextStyle(const device::TextStyle& style);
-  /// Lines lie over the clip's pictures and under its children.
+  /// Lines lie over the pictures at the back of the clip and under its children.
   void drawLine(const Line& line);
   void clearLines();
   const std::vector<Line>& lines() const { return lines_; }
@@ -144,7 +144,8 @@ class Clip {
   /// Takes presses in `area`, whatever is drawn.
   void setArea(const Rect& area);
 
-  // ---- Input. A clip has one listener of a kind: adding it again replaces it, and `{}` removes it.
+  // ---- Input. A clip has one listener of a kind: adding it again replaces it, and `{}` removes
+  // it.
 
   void on(Gesture gesture, Action listener);
   void onPress(Action listener) { on(Gesture::Press, std::move(listener)); }
@@ -203,10 +204,14 @@ class Clip {
 
   void enter(int frame);
   void layOut();
-  void dropChildrenNotOn(int frame);
+  std::vector<Clip*> releaseChildrenNotOn(int frame);
+  void setUp();
   void setUpNewChildren();
   void runScripts();
   void retire();
+  const Clip* child(std::string_view name) const;
+  std::vector<Clip*> childrenNow() const;
+  int topDepth() const;
   void hear(Gesture gesture);
   bool covers(Point local) const;
   Rect boundsUnder(const Matrix& matrix) const;
@@ -224,6 +229,7 @@ class Clip {
   std::uint64_t entries_ = 0;
   TimerId playback_{};
   bool isSetUp_ = false;
+  bool started_ = false;  ///< Whether its script has had its first turn.
   bool removed_ = false;
   std::vector<Shown> pictures_;
   std::vector<const Area*> areas_;

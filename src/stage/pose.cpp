@@ -22,8 +22,8 @@ Pose Pose::of(const Matrix& matrix) {
 Matrix Pose::matrix() const {
   const double cos = rotation == 0 ? 1 : std::cos(rotation * radiansPerDegree);
   const double sin = rotation == 0 ? 0 : std::sin(rotation * radiansPerDegree);
-  return {cos * scaleX, sin * scaleX, (cos * shear - sin) * scaleY, (sin * shear + cos) * scaleY,
-          x,            y};
+  return {
+      cos * scaleX, sin * scaleX, (cos * shear - sin) * scaleY, (sin * shear + cos) * scaleY, x, y};
 }
 
 double angleOf(Point offset) { return std::atan2(offset.y, offset.x) / radiansPerDegree; }
