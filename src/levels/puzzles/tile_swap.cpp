@@ -1,0 +1,47 @@
+#include "levels/puzzles/tile_swap.hpp"
+
+#include "levels/common/level.hpp"
+
+namespace vestry::levels::puzzles {
+namespace {
+
+class Board {
+ public:
+  Board(const Cue& cue, TileSwap rules)
+      : cue_(cue), rules_(std::move(rules)), tiles_(cue.clip, rules_.tiles, rules_.count) {
+    if (rules_.target.empty()) rules_.target = inOrder(rules_.count);
+    tiles_.show(rules_.start.empty() ? cue.level.random().generateRandom(1, rules_.count)
+                                     : rules_.start);
+    tiles_.on(Gesture::Press, [this](int number) { press(tiles_[number]); });
+  }
+
+ private:
+  void press(Clip& tile) {
+    if (Clip* first = std::exchange(chosen_, nullptr)) {
+      first->setGlow({});
+      const int frame = first->frame();
+      first->goTo(tile.frame());
+      tile.goTo(frame);
+    } else {
+      chosen_ = &tile;
+      tile.raise();
+      tile.setGlow(cue_.level.family().strip.itemGlow);
+    }
+
+    if (tiles_.frames() != rules_.target || !rules_.gate.holds()) return;
+    tile.setGlow({});
+    tiles_.disarm();
+    rules_.success.run(cue_);
+  }
+
+  Cue cue_;
+  TileSwap rules_;
+  Parts tiles_;
+  Clip* chosen_ = nullptr;
+};
+
+}  // namespace
+
+void TileSwap::arm(const Cue& cue) const { cue.clip.attach<Board>(cue, *this); }
+
+}  // namespace vestry::levels::puzzles
