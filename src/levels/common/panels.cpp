@@ -54,6 +54,11 @@ bool Panels::fullyOpen(ItemId item) const {
   return inspected() == item && !closing_ && !clipOf(*open_).tweening();
 }
 
+Clip* Panels::closeButton() const {
+  if (open_ == nullptr || closing_) return nullptr;
+  return &clipOf(*open_)[open_->style.closeButton(open_->number)];
+}
+
 Clip& Panels::clipOf(const Panel& panel) const {
   return level_.clip()[panel.style.name(panel.number)];
 }
@@ -74,17 +79,16 @@ void Panels::open(ItemId item) {
   Clip& clip = clipOf(panel);
   bringIn(clip, panel.style);
   fadeShade(1, panel.style.opening);
-  clip[panel.style.closeButton(panel.number)].on(panel.style.closeGesture,
-                                                 [this, &panel] { close(panel); });
+  closeButton()->on(panel.style.closeGesture, [this, &panel] { close(panel); });
   panel.opening.run({level_, clip});
 }
 
 void Panels::close(const Panel& panel) {
   const PanelStyle& style = panel.style;
   Clip& clip = clipOf(panel);
+  flashPressed(*closeButton());
   closing_ = true;
   clip.setTouchable(false);
-  flashPressed(clip[style.closeButton(panel.number)]);
   fadeShade(0, style.pause + style.closing);
   if (style.optionsFreeAfter == Duration::zero()) {
     level_.shell().coverOptions(false);

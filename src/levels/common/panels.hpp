@@ -29,6 +29,8 @@ class Panels {
   std::optional<ItemId> inspected() const;
   /// Whether that item's panel stands still and open.
   bool fullyOpen(ItemId item) const;
+  /// Of the open panel, until it has been pressed.
+  Clip* closeButton() const;
 
   /// Does nothing while a panel is open, or for an item that has none to open now.
   void open(ItemId item);
