@@ -60,7 +60,8 @@ Walkthrough walkthrough() {
       {"open the casket", "t1", openCasket},
       {"take the knife", "n7", pressAt(desk, {"casket.object7"})},
       {"unfold the screwdriver", "n13",
-       unfoldKnife({"panel3.nif.knif1", "panel3.nif.knif3", "panel3.nif.knif2", "panel3.nif.object13"})},
+       unfoldKnife(
+           {"panel3.nif.knif1", "panel3.nif.knif3", "panel3.nif.knif2", "panel3.nif.object13"})},
 
       {"unscrew the radio", "h6", useAt(sideboard, Item::Screwdriver, "radio.hitradio")},
       {"take the speaker", "n9", pressAt(sideboard, {"radio.object9"})},

@@ -15,7 +15,8 @@ namespace {
 
 void takeShots(Player& player, const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
-  player.onSight = [&player, folder, seen = std::set<std::string>{}](const std::string& what) mutable {
+  player.onSight = [&player, folder,
+                    seen = std::set<std::string>{}](const std::string& what) mutable {
     // Numbered and not named, since a name would give the picture away.
     constexpr std::size_t twoDigits = 100;
     if (!seen.insert(what).second) return;
