@@ -1,0 +1,1 @@
+export const cssColor = rgb => `#${rgb.toString(16).padStart(6, '0')}`;

@@ -1,0 +1,179 @@
+import fs from 'node:fs';
+import path from 'node:path';
+import {chromium} from 'playwright-core';
+
+import {serve} from '../../tools/web/static_server.js';
+import {controlPage} from './controlled_page.js';
+import {build} from './native.js';
+
+const viewport = {width: 844, height: 390};
+const stage = {width: 1200, height: 720};
+const frameMicroseconds = 16667;
+const gravity = 9.80665;
+
+function findChromium() {
+  const found = process.env.CHROMIUM ?? process.env.PATH.split(path.delimiter)
+      .map(folder => path.join(folder, 'chromium')).find(fs.existsSync);
+  if (!found) throw new Error('chromium is not on PATH, and CHROMIUM does not name it');
+  return found;
+}
+
+/** Chromium, and a server on which the site is not at the root. */
+export async function openLab() {
+  const server = await serve(path.join(build, 'web'), 0, '127.0.0.1');
+  const browser = await chromium.launch({
+    executablePath: findChromium(),
+    args: ['--disable-quic', '--autoplay-policy=document-user-activation-required'],
+  });
+  const site = `http://127.0.0.1:${server.address().port}/site/`;
+  return {
+    async phone({pixelRatio = 2} = {}) {
+      const context = await browser.newContext(
+          {viewport, deviceScaleFactor: pixelRatio, isMobile: true, hasTouch: true});
+      await context.addInitScript(controlPage, {seed: 1, frameMicroseconds});
+      const page = await context.newPage();
+      return new Phone(site, page, await context.newCDPSession(page));
+    },
+    async close() {
+      await browser.close();
+      server.closeAllConnections();
+      server.close();
+    },
+  };
+}
+
+/** A touch phone that knows the game only from outside. Places are in stage units. */
+export class Phone {
+  requests = [];  // Relative to the site, where they are within it.
+  errors = [];
+  #fingers = new Map();
+  #lastFinger = 0;
+
+  constructor(site, page, devtools) {
+    Object.assign(this, {site, page, devtools});
+    page.context().on('request', request => this.requests.push(request.url().replace(site, '')));
+    page.on('pageerror', error => this.errors.push(error.stack ?? String(error)));
+    page.on('console', message => message.type() === 'error' && this.errors.push(message.text()));
+  }
+
+  async start() {
+    await (this.page.url() === this.site ? this.page.reload() : this.page.goto(this.site));
+    await this.page.evaluate(() => clock.started());
+  }
+
+  wait(milliseconds) {
+    return this.page.evaluate(time => clock.wait(time), milliseconds);
+  }
+
+  /** Returns the finger's id, which is never the same twice. */
+  async down(x, y) {
+    const id = this.#lastFinger += 7;
+    this.#fingers.set(id, this.#place(id, x, y));
+    await this.#touch('touchStart', [...this.#fingers.values()]);
+    return id;
+  }
+
+  async move(id, x, y) {
+    this.#fingers.set(id, this.#place(id, x, y));
+    await this.#touch('touchMove', [...this.#fingers.values()]);
+  }
+
+  async up(id) {
+    const lifted = this.#fingers.get(id);
+    this.#fingers.delete(id);
+    await this.#touch('touchEnd', [lifted]);
+  }
+
+  async tap(x, y) {
+    await this.up(await this.down(x, y));
+  }
+
+  async cancel() {
+    this.#fingers.clear();
+    await this.#touch('touchCancel', []);
+  }
+
+  back() {
+    return this.page.evaluate(() => new Promise(resolve => {
+      addEventListener('popstate', ({state}) => state && resolve());
+      history.back();
+    }));
+  }
+
+  setHidden(hidden) {
+    return this.page.evaluate(value => {
+      Object.defineProperty(document, 'hidden', {value, configurable: true});
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+  }
+
+  /** One reading only, which an emulated sensor cannot give. The phone lies on its left side. */
+  tilt(x, y, z) {
+    return this.page.evaluate(accelerationIncludingGravity => {
+      dispatchEvent(new DeviceMotionEvent('devicemotion', {accelerationIncludingGravity}));
+    }, {x: y * gravity, y: -x * gravity, z: z * gravity});
+  }
+
+  /** Plays playtest commands. */
+  async replay(script) {
+    let finger = null;
+    for (const line of script) {
+      const [verb, ...words] = line.split(' ');
+      const numbers = words.map(Number);
+      if (verb === 'down') {
+        finger = await this.down(...numbers);
+      } else if (verb === 'move') {
+        const {x, y} = this.#place(0, ...numbers);
+        await (finger === null ? this.page.mouse.move(x, y) : this.move(finger, ...numbers));
+      } else if (verb === 'up') {
+        if (finger === null) continue;
+        await this.move(finger, ...numbers);
+        await this.up(finger);
+        finger = null;
+      } else if (verb === 'activate' || verb === 'deactivate') {
+        await this.setHidden(verb === 'deactivate');
+      } else if (['tap', 'wait', 'back', 'tilt'].includes(verb)) {
+        await this[verb](...numbers);
+      } else {
+        throw new Error(`cannot replay "${line}"`);
+      }
+    }
+  }
+
+  async store() {
+    return JSON.parse(await this.page.evaluate(() => localStorage.getItem('Vestry')));
+  }
+
+  /** The share of the screen, 0 to 1, that clearly differs from a PNG of the stage. */
+  async differenceFrom(png) {
+    const shot = await this.page.screenshot({scale: 'css'});
+    return this.page.evaluate(async pictures => {
+      // Coarse enough to forgive the two renderers their different edges.
+      const [resizeWidth, resizeHeight, clearly] = [120, 72, 40];
+      const [a, b] = await Promise.all(pictures.map(async base64 => {
+        const blob = new Blob([Uint8Array.from(atob(base64), each => each.charCodeAt(0))]);
+        const context = new OffscreenCanvas(resizeWidth, resizeHeight).getContext('2d');
+        const options = {resizeWidth, resizeHeight, resizeQuality: 'high'};
+        context.drawImage(await createImageBitmap(blob, options), 0, 0);
+        return context.getImageData(0, 0, resizeWidth, resizeHeight).data;
+      }));
+      let differing = 0;
+      for (let i = 0; i < a.length; i += 4) {
+        if ([i, i + 1, i + 2].some(j => Math.abs(a[j] - b[j]) > clearly)) ++differing;
+      }
+      return differing / (resizeWidth * resizeHeight);
+    }, [shot.toString('base64'), png.toString('base64')]);
+  }
+
+  close() {
+    return this.page.context().close();
+  }
+
+  #place(id, x, y) {
+    return {id, x: x / stage.width * viewport.width, y: y / stage.height * viewport.height};
+  }
+
+  #touch(type, touchPoints) {
+    return this.devtools.send('Input.dispatchTouchEvent', {type, touchPoints});
+  }
+}
