@@ -25,7 +25,7 @@ Baked bake(const std::filesystem::path& root, const Options& options) {
   Sources sources;
   Definitions definitions;
   const Draft draft = draftOf(Expander{sources, definitions}.expandFile(root), definitions);
-  return {writePack(renderPictures(draft, Renderer{options.cache}, options.threads)),
+  return {writePack(renderPictures(draft, Renderer{options.cache, definitions}, options.threads)),
           sources.paths()};
 }
 

@@ -47,6 +47,14 @@ Rect Bitmap::box() const {
           static_cast<double>(cairo_image_surface_get_height(surface()))};
 }
 
+void Bitmap::paint(const Bitmap& other, Point corner) {
+  cairo_t* context = cairo_create(surface());
+  cairo_set_source_surface(context, other.surface(), corner.x, corner.y);
+  cairo_paint(context);
+  cairo_destroy(context);
+  cairo_surface_flush(surface());
+}
+
 std::span<const std::uint32_t> Bitmap::row(const Rect& part, int index) const {
   const unsigned char* start =
       cairo_image_surface_get_data(surface()) +

@@ -18,6 +18,7 @@ class Bitmap {
 
   cairo_surface_t* surface() const { return surface_.get(); }
   Rect box() const;
+  void paint(const Bitmap& other, Point corner);
   /// The box around the pixels in `part` that are at least that opaque, from 1 to 255.
   Rect boxOfOpacity(const Rect& part, unsigned least) const;
   std::string webp(const Rect& part) const;

@@ -18,8 +18,6 @@ class Definitions {
   /// A `<defs>` with all that `markup` refers to, directly or not.
   std::string neededBy(std::string_view markup) const;
 
-  /// Of the filter among these attributes, if there is one.
-  Bleed bleedOf(const Attributes& attributes) const;
   /// Of an element and all in it, in the units of its parent.
   Bleed bleedOf(const Element& element) const;
 
@@ -29,6 +27,7 @@ class Definitions {
     Bleed bleed;
   };
 
+  Bleed bleedOf(const Attributes& attributes) const;
   void collect(std::string_view markup, std::set<std::string>& ids) const;
 
   std::map<std::string, Definition, std::less<>> byId_;

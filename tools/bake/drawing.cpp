@@ -3,23 +3,26 @@
 namespace vestry::bake {
 namespace {
 
-constexpr std::string_view closeGroup = "</g>";
-
 std::size_t sharedLength(const Path& a, const Path& b) {
   return static_cast<std::size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first -
                                   a.begin());
 }
 
-void wrap(Drawing& drawing, const Attributes& attributes) {
-  drawing.markup = writeOpenTag("g", attributes) + drawing.markup + std::string{closeGroup};
-}
-
-void transform(Drawing& drawing, const Matrix& matrix) {
-  wrap(drawing, {{"transform", writeMatrix(matrix)}});
-  drawing.bleed = drawing.bleed.scaled(matrix.magnification());
+void wrap(Element& element, Attributes attributes, const Transform& transform = {}) {
+  Element group{.tag = "g",
+                .origin = element.origin,
+                .attributes = std::move(attributes),
+                .stance = {transform}};
+  group.children.push_back(std::move(element));
+  element = std::move(group);
 }
 
 }  // namespace
+
+Drawing::Drawing(Element tree, const Definitions& definitions)
+    : content(std::move(tree)), markup(writeElement(content)), bleed(definitions.bleedOf(content)) {
+  markup.insert(0, definitions.neededBy(markup));
+}
 
 Run::Run(std::vector<Path> members) : stem_(members.front()), members_(std::move(members)) {
   for (const Path& member : members_) stem_.resize(sharedLength(stem_, member));
@@ -35,56 +38,43 @@ Run::Run(std::vector<Path> members) : stem_(members.front()), members_(std::move
   }
 }
 
-Drawing Run::drawMembers(const Definitions& definitions) const {
-  if (members_.empty()) {
-    Element shape = *stem_.back();
-    shape.stance = {};
-    return {writeElement(shape), definitions.bleedOf(shape), shape.origin};
+Element Run::membersAsGroup() const {
+  Element all{.tag = "g", .origin = stem_.back()->origin};
+  if (!stem_.back()->isGroup()) {
+    all.children.emplace_back(*stem_.back()).stance = {};
+    return all;
   }
 
-  Drawing drawing{.origin = members_.front().back()->origin};
-  Path open;
-  const auto closeDownTo = [&](std::size_t depth) {
-    for (; open.size() > depth; open.pop_back()) drawing.markup += closeGroup;
-  };
+  Path previous;
   for (const Path& member : members_) {
-    closeDownTo(sharedLength(open, member));
-    while (open.size() + 1 < member.size()) {
-      open.push_back(member[open.size()]);
-      drawing.markup += writeOpenTag("g", open.back()->attributes, open.back()->stance);
+    const std::size_t shared = sharedLength(previous, member);
+    Element* group = &all;
+    for (std::size_t depth = 0; depth + 1 < member.size(); ++depth) {
+      if (depth >= shared) group->children.push_back(member[depth]->emptied());
+      group = &group->children.back();
     }
-    drawing.markup += writeElement(*member.back());
-
-    Bleed bleed = definitions.bleedOf(*member.back());
-    for (auto group = open.rbegin(); group != open.rend(); ++group) {
-      bleed = (bleed + definitions.bleedOf((*group)->attributes))
-                  .scaled((*group)->stance.transform.matrix().magnification());
-    }
-    drawing.bleed = drawing.bleed | bleed;
+    group->children.push_back(*member.back());
+    previous = member;
   }
-  closeDownTo(0);
-  return drawing;
+  return all;
 }
 
 Drawing Run::draw(const Setting& setting, const Definitions& definitions) const {
-  Drawing drawing = drawMembers(definitions);
-  wrap(drawing, setting.inherited);
+  Element content = membersAsGroup();
+  content.attributes = setting.inherited;
 
   // Out through the coordinates of each effect, and back to the drawing's own.
   Matrix toClip = setting.toClip;
   const auto moveInto = [&](const Matrix& outerToClip) {
-    transform(drawing, outerToClip.inverse().value_or(Matrix{}) * toClip);
+    wrap(content, {}, Transform::of(outerToClip.inverse().value_or(Matrix{}) * toClip));
     toClip = outerToClip;
   };
   for (auto effect = setting.effects.rbegin(); effect != setting.effects.rend(); ++effect) {
     moveInto(effect->toClip);
-    wrap(drawing, effect->attributes);
-    drawing.bleed = drawing.bleed + definitions.bleedOf(effect->attributes);
+    wrap(content, effect->attributes);
   }
   moveInto(setting.toClip);
-
-  drawing.markup.insert(0, definitions.neededBy(drawing.markup));
-  return drawing;
+  return {std::move(content), definitions};
 }
 
 }  // namespace vestry::bake

@@ -8,11 +8,13 @@
 
 namespace vestry::bake {
 
-/// Self-contained SVG content, in coordinates of its own.
+/// What an image is rendered from, in coordinates of its own.
 struct Drawing {
-  std::string markup;
+  Drawing(Element tree, const Definitions& definitions);
+
+  Element content;
+  std::string markup;  ///< The content, after the definitions that it needs.
   Bleed bleed;
-  Origin origin;  ///< Of its first element.
 };
 
 /// Neighbouring elements that become one image. What they all share of transforms and opacity is
@@ -27,7 +29,7 @@ class Run {
   Drawing draw(const Setting& setting, const Definitions& definitions) const;
 
  private:
-  Drawing drawMembers(const Definitions& definitions) const;
+  Element membersAsGroup() const;
 
   Path stem_;
   std::vector<Path> members_;  ///< From the end of the stem on.

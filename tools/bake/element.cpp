@@ -107,6 +107,10 @@ Element Element::read(const Origin& origin) {
   return element;
 }
 
+Element Element::emptied() const {
+  return {.tag = tag, .origin = origin, .attributes = attributes, .stance = stance};
+}
+
 bool Element::holdsData() const {
   return std::any_of(children.begin(), children.end(),
                      [](const Element& child) { return !child.data.empty() || child.holdsData(); });

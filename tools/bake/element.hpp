@@ -42,6 +42,9 @@ struct Element {
   /// Takes the attributes of one element of a file, with its `style` spelled out.
   static Element read(const Origin& origin);
 
+  /// The same with only the renderer's business, and nothing in it.
+  Element emptied() const;
+
   bool isGroup() const { return tag == "g"; }
   bool has(std::string_view dataName) const { return data.contains(dataName); }
   /// Whether anything below it has data-* attributes.

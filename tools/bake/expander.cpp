@@ -49,7 +49,7 @@ void dissolveGroups(std::vector<Element> elements, const Matrix& outer,
     if (element.isGroup()) {
       dissolveGroups(std::move(element.children), matrix, into);
     } else {
-      element.stance.transform = Transform::parse(writeMatrix(matrix)).value_or(Transform{});
+      element.stance.transform = Transform::of(matrix);
       into.push_back(std::move(element));
     }
   }

@@ -21,8 +21,7 @@ class Prints {
     }
   }
 
-  void render(const Draft& draft, const std::vector<Rect>& bounds, const Renderer& renderer,
-              unsigned threads) {
+  void render(const Draft& draft, const Renderer& renderer, unsigned threads) {
     // The largest first, so that no thread is left alone with one at the end.
     std::vector<Job*> queue;
     for (auto& [key, job] : jobs_) queue.push_back(&job);
@@ -32,7 +31,7 @@ class Prints {
     });
     inParallel(queue.size(), threads, [&](std::size_t index) {
       Job& job = *queue[index];
-      job.print = renderer.print(draft.drawings[job.drawing], bounds[job.drawing], job.cut);
+      job.print = renderer.print(draft.drawings[job.drawing], job.cut);
     });
   }
 
@@ -123,7 +122,7 @@ Art renderPictures(const Draft& draft, const Renderer& renderer, unsigned thread
              [&](std::size_t index) { bounds[index] = renderer.measure(draft.drawings[index]); });
   const std::vector<Plan> plans = plansFor(draft, bounds);
   Prints prints{draft, plans};
-  prints.render(draft, bounds, renderer, threads);
+  prints.render(draft, renderer, threads);
 
   Art art{draft.symbols};
   Images images;

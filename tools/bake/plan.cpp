@@ -54,7 +54,8 @@ Rect regionOf(const Sketch& sketch, const Draft& draft, Rect bounds) {
   const Rect nearStage =
       bounds.intersected(inDrawing(inflated(stageRect, stageRect.width, stageRect.height), sketch));
   if (nearStage.empty()) {
-    draft.drawings[sketch.drawing].origin.fail("this picture is vast and far from the stage");
+    draft.drawings[sketch.drawing].content.origin.fail(
+        "this picture is vast and far from the stage");
   }
   return nearStage;
 }

@@ -2,13 +2,14 @@
 
 #include "bake/files.hpp"
 #include "bake/numbers.hpp"
+#include "bake/pieces.hpp"
 #include "bake/svg.hpp"
 
 namespace vestry::bake {
 namespace {
 
 /// Change it with anything that alters how a drawing is measured, rendered or encoded.
-constexpr std::string_view cacheEdition = "1";
+constexpr std::string_view cacheEdition = "2";
 
 /// The renderer loses what filters and masks put outside the document, so the document is always
 /// the bitmap. The inner `<svg>` keeps percentages relative to the stage.
@@ -39,6 +40,11 @@ Rect moved(const Rect& rect, Point by) {
   return {rect.x + by.x, rect.y + by.y, rect.width, rect.height};
 }
 
+bool isSeenThroughWindow(const Element& element) {
+  return element.attributes.contains("clip-path") || element.attributes.contains("mask") ||
+         (element.children.size() == 1 && isSeenThroughWindow(element.children.front()));
+}
+
 /// The renderer's own measure ignores clip paths and masks; a small rendering does not.
 Rect visiblePartOf(const Drawing& drawing, const Rect& ink) {
   constexpr double side = 768;
@@ -53,31 +59,43 @@ Rect visiblePartOf(const Drawing& drawing, const Rect& ink) {
 }
 
 Rect boundsOf(const Drawing& drawing) {
+  constexpr double small = 200 * 200;  // Looking closer would cost more than it can save.
   Rect ink = unfilteredDocumentOf(drawing, {{1, 1}, {0, 0, 1, 1}}).inkBox(1, 1);
-  const auto has = [&](std::string_view text) {
-    return drawing.markup.find(text) != std::string::npos;
-  };
-  if (!ink.empty() && (has("clip-path=") || has("mask="))) ink = visiblePartOf(drawing, ink);
+  if (ink.width * ink.height > small && isSeenThroughWindow(drawing.content)) {
+    ink = visiblePartOf(drawing, ink);
+  }
   if (ink.empty()) return {};
   const auto [reach, spill] = drawing.bleed;
   return inflated(ink, reach + spill * ink.width, reach + spill * ink.height);
 }
 
-Print printOf(const Drawing& drawing, const Rect& bounds, const Cut& cut) {
-  // A blur sees nothing beyond the bitmap's edge, so a cut through one needs a margin.
+/// Paints a piece on the bitmap of a cut, from a canvas no larger than the piece.
+void paint(const Drawing& piece, const Cut& cut, Bitmap& bitmap) {
+  const Rect extent = inflated(pixelsOf(boundsOf(piece), cut.scale), 1, 1);
+  if (!extent.overlaps(cut.pixels)) return;
+
+  // A blur sees nothing beyond the canvas's edge, so a cut through one needs a margin.
   constexpr double widestMargin = 160;
   const auto margin = [&](double scale) {
-    return std::min(std::ceil(drawing.bleed.reach * scale), widestMargin);
+    return std::min(std::ceil(piece.bleed.reach * scale), widestMargin);
   };
-  const Rect canvas = inflated(cut.pixels, margin(cut.scale.x), margin(cut.scale.y))
-                          .intersected(pixelsOf(bounds, cut.scale).united(cut.pixels));
-  const Bitmap bitmap = render(documentOf(drawing, {cut.scale, canvas}), canvas);
+  const Rect canvas =
+      inflated(cut.pixels, margin(cut.scale.x), margin(cut.scale.y)).intersected(extent);
+  bitmap.paint(render(documentOf(piece, {cut.scale, canvas}), canvas),
+               {canvas.x - cut.pixels.x, canvas.y - cut.pixels.y});
+}
+
+Print printOf(const Drawing& drawing, const Cut& cut, const Definitions& definitions) {
+  Bitmap bitmap{static_cast<int>(cut.pixels.width), static_cast<int>(cut.pixels.height)};
+  for (Element& piece : piecesOf(drawing.content)) {
+    paint({std::move(piece), definitions}, cut, bitmap);
+  }
 
   constexpr double opaque = 255;
-  const Point corner{canvas.x, canvas.y};
-  const Rect painted = bitmap.boxOfOpacity(moved(cut.pixels, corner * -1), 1);
+  const Rect painted = bitmap.boxOfOpacity(bitmap.box(), 1);
   if (painted.empty()) return {};
   const Rect solid = bitmap.boxOfOpacity(painted, static_cast<unsigned>(solidOpacity * opaque));
+  const Point corner{cut.pixels.x, cut.pixels.y};
   return {moved(painted, corner), moved(solid, corner), bitmap.webp(painted)};
 }
 
@@ -119,7 +137,8 @@ std::string Renderer::recall(const Drawing& drawing, const std::string& question
     writeFile(path, entry);
     return entry;
   } catch (const std::runtime_error& error) {
-    drawing.origin.fail(std::string{"cannot bake the picture that starts here: "} + error.what());
+    drawing.content.origin.fail(std::string{"cannot bake the picture that starts here: "} +
+                                error.what());
   }
 }
 
@@ -129,9 +148,9 @@ Rect Renderer::measure(const Drawing& drawing) const {
   return takeLine(rest);
 }
 
-Print Renderer::print(const Drawing& drawing, const Rect& bounds, const Cut& cut) const {
+Print Renderer::print(const Drawing& drawing, const Cut& cut) const {
   const std::string entry = recall(drawing, cut.key(), [&] {
-    const Print print = printOf(drawing, bounds, cut);
+    const Print print = printOf(drawing, cut, definitions_);
     return writeLine(print.pixels) + writeLine(print.solid) + print.webp;
   });
   std::string_view rest = entry;

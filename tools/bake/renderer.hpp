@@ -30,18 +30,19 @@ inline constexpr double solidOpacity = 0.66;
 /// may share one cache.
 class Renderer {
  public:
-  explicit Renderer(std::filesystem::path cache) : cache_(std::move(cache)) {}
+  Renderer(std::filesystem::path cache, const Definitions& definitions)
+      : cache_(std::move(cache)), definitions_(definitions) {}
 
   /// A box that holds all that the drawing paints.
   Rect measure(const Drawing& drawing) const;
-  /// `bounds` is what `measure` gave.
-  Print print(const Drawing& drawing, const Rect& bounds, const Cut& cut) const;
+  Print print(const Drawing& drawing, const Cut& cut) const;
 
  private:
   std::string recall(const Drawing& drawing, const std::string& question,
                      const std::function<std::string()>& answer) const;
 
   std::filesystem::path cache_;
+  const Definitions& definitions_;
 };
 
 /// The whole pixels that `rect` touches at `scale`.

@@ -55,6 +55,13 @@ Matrix Transform::Step::matrix() const {
   return {n[0], n[1], n[2], n[3], n[4], n.back()};
 }
 
+Transform Transform::of(const Matrix& matrix) {
+  Transform transform;
+  transform.steps_.push_back(
+      {Function::General, {matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx, matrix.ty}});
+  return transform;
+}
+
 std::optional<Transform> Transform::parse(std::string_view text) {
   Transform transform;
   if (!trimmed(text).empty() && !trimmed(text).ends_with(')')) return std::nullopt;

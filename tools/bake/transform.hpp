@@ -16,6 +16,7 @@ using device::Rect;
 /// A `transform` attribute as its list of functions, whose numbers can be interpolated.
 class Transform {
  public:
+  static Transform of(const Matrix& matrix);
   static std::optional<Transform> parse(std::string_view text);
 
   bool empty() const { return steps_.empty(); }
