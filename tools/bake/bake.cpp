@@ -25,7 +25,8 @@ Baked bake(const std::filesystem::path& root, const Options& options) {
   Sources sources;
   Definitions definitions;
   const Draft draft = draftOf(Expander{sources, definitions}.expandFile(root), definitions);
-  return {writePack(renderPictures(draft, Renderer{options.cache, definitions}, options.threads)),
+  return {writePack(renderPictures(draft, Renderer{options.cache, definitions, options.threads},
+                                   options.threads)),
           sources.paths()};
 }
 

@@ -112,7 +112,8 @@ std::vector<Plan> plansFor(const Draft& draft, const std::vector<Rect>& bounds) 
     const Rect region = regionOf(sketch, draft, whole);
     const Point shared = sketch.symbol == 0 ? scale : largest.at({sketch.symbol, sketch.drawing});
     if (pixelCount(whole, shared) < pixelsOfStage) scale = shared;
-    if (pixelCount(whole, scale) < pixelsOfStage / 4) scale = roundedUp(scale);
+    const bool isCut = region.width + 1 < whole.width || region.height + 1 < whole.height;
+    if (!isCut && pixelCount(whole, scale) < pixelsOfStage / 4) scale = roundedUp(scale);
     plan.tiles = tilesOf(region, scale);
     if (sketch.camera) plan.closeUps = closeUpsOf(sketch, whole, draft.cameras[*sketch.camera]);
   }

@@ -2,6 +2,7 @@
 
 #include "bake/files.hpp"
 #include "bake/numbers.hpp"
+#include "bake/parallel.hpp"
 #include "bake/pieces.hpp"
 #include "bake/svg.hpp"
 
@@ -9,7 +10,7 @@ namespace vestry::bake {
 namespace {
 
 /// Change it with anything that alters how a drawing is measured, rendered or encoded.
-constexpr std::string_view cacheEdition = "2";
+constexpr std::string_view cacheEdition = "3";
 
 /// The renderer loses what filters and masks put outside the document, so the document is always
 /// the bitmap. The inner `<svg>` keeps percentages relative to the stage.
@@ -69,10 +70,14 @@ Rect boundsOf(const Drawing& drawing) {
   return inflated(ink, reach + spill * ink.width, reach + spill * ink.height);
 }
 
-/// Paints a piece on the bitmap of a cut, from a canvas no larger than the piece.
-void paint(const Drawing& piece, const Cut& cut, Bitmap& bitmap) {
+struct Patch {
+  Bitmap bitmap;
+  Point corner;  ///< In the cut.
+};
+
+std::optional<Patch> patchOf(const Drawing& piece, const Cut& cut) {
   const Rect extent = inflated(pixelsOf(boundsOf(piece), cut.scale), 1, 1);
-  if (!extent.overlaps(cut.pixels)) return;
+  if (!extent.overlaps(cut.pixels)) return std::nullopt;
 
   // A blur sees nothing beyond the canvas's edge, so a cut through one needs a margin.
   constexpr double widestMargin = 160;
@@ -81,16 +86,11 @@ void paint(const Drawing& piece, const Cut& cut, Bitmap& bitmap) {
   };
   const Rect canvas =
       inflated(cut.pixels, margin(cut.scale.x), margin(cut.scale.y)).intersected(extent);
-  bitmap.paint(render(documentOf(piece, {cut.scale, canvas}), canvas),
-               {canvas.x - cut.pixels.x, canvas.y - cut.pixels.y});
+  return Patch{render(documentOf(piece, {cut.scale, canvas}), canvas),
+               {canvas.x - cut.pixels.x, canvas.y - cut.pixels.y}};
 }
 
-Print printOf(const Drawing& drawing, const Cut& cut, const Definitions& definitions) {
-  Bitmap bitmap{static_cast<int>(cut.pixels.width), static_cast<int>(cut.pixels.height)};
-  for (Element& piece : piecesOf(drawing.content)) {
-    paint({std::move(piece), definitions}, cut, bitmap);
-  }
-
+Print printOf(const Bitmap& bitmap, const Cut& cut) {
   constexpr double opaque = 255;
   const Rect painted = bitmap.boxOfOpacity(bitmap.box(), 1);
   if (painted.empty()) return {};
@@ -142,6 +142,24 @@ std::string Renderer::recall(const Drawing& drawing, const std::string& question
   }
 }
 
+Bitmap Renderer::paint(const Drawing& drawing, const Cut& cut) const {
+  constexpr std::size_t batch = 48;  // Bounds the memory of patches that wait their turn.
+  Bitmap bitmap{static_cast<int>(cut.pixels.width), static_cast<int>(cut.pixels.height)};
+  std::vector<Element> pieces = piecesOf(drawing.content);
+  ++painting_;
+  for (std::size_t first = 0; first < pieces.size(); first += batch) {
+    std::vector<std::optional<Patch>> patches(std::min(batch, pieces.size() - first));
+    inParallel(patches.size(), threads_ / painting_, [&](std::size_t index) {
+      patches[index] = patchOf({std::move(pieces[first + index]), definitions_}, cut);
+    });
+    for (const auto& patch : patches) {
+      if (patch) bitmap.paint(patch->bitmap, patch->corner);
+    }
+  }
+  --painting_;
+  return bitmap;
+}
+
 Rect Renderer::measure(const Drawing& drawing) const {
   const std::string entry = recall(drawing, "bounds", [&] { return writeLine(boundsOf(drawing)); });
   std::string_view rest = entry;
@@ -150,7 +168,7 @@ Rect Renderer::measure(const Drawing& drawing) const {
 
 Print Renderer::print(const Drawing& drawing, const Cut& cut) const {
   const std::string entry = recall(drawing, cut.key(), [&] {
-    const Print print = printOf(drawing, cut, definitions_);
+    const Print print = printOf(paint(drawing, cut), cut);
     return writeLine(print.pixels) + writeLine(print.solid) + print.webp;
   });
   std::string_view rest = entry;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <string>
 
+#include "bake/bitmap.hpp"
 #include "bake/drawing.hpp"
 
 namespace vestry::bake {
@@ -30,19 +32,23 @@ inline constexpr double solidOpacity = 0.66;
 /// may share one cache.
 class Renderer {
  public:
-  Renderer(std::filesystem::path cache, const Definitions& definitions)
-      : cache_(std::move(cache)), definitions_(definitions) {}
+  Renderer(std::filesystem::path cache, const Definitions& definitions, unsigned threads)
+      : cache_(std::move(cache)), definitions_(definitions), threads_(threads) {}
 
   /// A box that holds all that the drawing paints.
   Rect measure(const Drawing& drawing) const;
   Print print(const Drawing& drawing, const Cut& cut) const;
 
  private:
+  Bitmap paint(const Drawing& drawing, const Cut& cut) const;
   std::string recall(const Drawing& drawing, const std::string& question,
                      const std::function<std::string()>& answer) const;
 
   std::filesystem::path cache_;
   const Definitions& definitions_;
+  unsigned threads_;
+  /// The pictures in hand, which share the threads among their pieces.
+  mutable std::atomic<unsigned> painting_ = 0;
 };
 
 /// The whole pixels that `rect` touches at `scale`.

@@ -34,10 +34,12 @@ void Svg::addStyleSheet(std::string_view css) {
 Rect Svg::inkBox(int width, int height) const {
   const RsvgRectangle all = viewport(width, height);
   RsvgRectangle ink{};
+  RsvgRectangle shapes{};  // An <image> is in here only.
   g_autoptr(GError) error = nullptr;
-  rsvg_handle_get_geometry_for_layer(handle_.get(), nullptr, &all, &ink, nullptr, &error);
+  rsvg_handle_get_geometry_for_layer(handle_.get(), nullptr, &all, &ink, &shapes, &error);
   check(error);
-  return {ink.x, ink.y, ink.width, ink.height};
+  return Rect{ink.x, ink.y, ink.width, ink.height}.united(
+      {shapes.x, shapes.y, shapes.width, shapes.height});
 }
 
 Bitmap Svg::render(int width, int height) const {
