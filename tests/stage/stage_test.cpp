@@ -168,7 +168,7 @@ TEST_F(StageTest, TimersKeepTheirOwnTimeHoweverCoarseTheFrames) {
   EXPECT_THAT(heard, ElementsAre("tick", "tick", "600", "tick"));
 
   room["chest"].playFrom(1);
-  stage.advance(5000ms / 24);
+  stage.advance(220ms);  // Five of 24 frames a second: once round, and one more.
   EXPECT_EQ(room["chest"].frame(), 2);
 }
 
