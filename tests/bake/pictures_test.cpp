@@ -36,6 +36,15 @@ TEST_F(Pictures, NeighboursAreOneImageInTheStylesOfTheirFilesAndGroups) {
   EXPECT_EQ(pixel(picture, {80, 20}) & alphaMask, 0);
 }
 
+TEST_F(Pictures, OpacityActsOnAShapeAsAWhole) {
+  packOf(R"(<g fill='red' fill-opacity='.5' stroke-width='20'>
+      <rect width='40' height='40' opacity='.5'/>
+      <g stroke='blue'><rect x='100' width='40' height='40' opacity='.5'/></g></g>)");
+  const auto& picture = layerOf<Picture>(pack->symbols[0], 0);
+  EXPECT_THAT(pixel(picture, {20, 20}), LooksLike(0xFF000040U));
+  EXPECT_THAT(pixel(picture, {104, 20}), LooksLike(0x0000FF80U));
+}
+
 TEST_F(Pictures, AShadowIsWholeButIsNoPartOfTheInk) {
   packOf(R"svg(
       <filter id='cast' x='-2' y='-2' width='5' height='5'>

@@ -40,6 +40,12 @@ double reachOf(const Element& primitive) {
          largest(primitive, "radius") + largest(primitive, "scale") / 2;
 }
 
+/// Whether it keeps what has been made so far within the shapes, as a texture does.
+bool confines(const Element& primitive) {
+  return (says(primitive, "operator", "atop") || says(primitive, "operator", "in")) &&
+         (says(primitive, "in2", "SourceGraphic") || says(primitive, "in2", "SourceAlpha"));
+}
+
 double overhangOfRegion(const Element& filter) {
   if (says(filter, "filterUnits", "userSpaceOnUse")) return 1;
   constexpr double usual = 0.1;
@@ -67,6 +73,7 @@ Bleed bleedOfFilter(const Element& filter) {
   for (const Element& primitive : filter.children) {
     bleed.reach += reachOf(primitive);
     if (isOneOf(flooding, primitive)) bleed.spill = overhangOfRegion(filter);
+    if (confines(primitive)) bleed.spill = 0;
   }
   if (says(filter, "primitiveUnits", "objectBoundingBox")) return {0, overhangOfRegion(filter)};
   return bleed;

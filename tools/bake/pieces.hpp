@@ -10,6 +10,6 @@ namespace vestry::bake {
 ///
 /// For each filter, mask and opacity the renderer works through bitmaps the size of the whole
 /// canvas, however small the element. A room takes a minute in one go, and seconds in pieces.
-std::vector<Element> piecesOf(const Element& element);
+std::vector<Element> piecesOf(Element element);
 
 }  // namespace vestry::bake
