@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "levels/catalogue.hpp"
@@ -121,6 +123,28 @@ TEST_F(Screens, AChosenLanguageShowsAtOnceAndAfterARestart) {
   EXPECT_EQ(me->text("combobox.txt"), "Deutsche");
   me->back();
   EXPECT_EQ(me->text("gamesClose_mc.yes_btn.txt"), "Ja");
+}
+
+TEST_F(Screens, AProcessKilledInMidWriteLeavesTheOldStore) {
+  me->toTitle();
+  me->tap("combobox");
+  me->tap("langbox.lb5");
+  me->tap("combobox");
+
+  // The system kills a process whose file outgrows this limit, a few bytes into the document.
+  const auto chooseAndDie = [this] {
+    const rlimit fewBytes{10, 10};
+    const rlimit noCore{};
+    setrlimit(RLIMIT_FSIZE, &fewBytes);
+    setrlimit(RLIMIT_CORE, &noCore);
+    std::signal(SIGXFSZ, SIG_DFL);
+    me->tap("langbox.lb8");
+  };
+  EXPECT_EXIT(chooseAndDie(), testing::KilledBySignal(SIGXFSZ), "");
+
+  restart();
+  me->toTitle();
+  EXPECT_EQ(me->text("combobox.txt"), "Deutsche");
 }
 
 TEST_F(Screens, TheExitDialogFadesOnNoComesBackOnTheKeyAndQuitsOnYes) {
