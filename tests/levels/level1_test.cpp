@@ -46,6 +46,7 @@ TEST_F(Level1, TheKnifeComesBackOnceEvenIfTheRadioIsLeftAtOnce) {
 
 TEST_F(Level1, TheKnifeStaysGoneWhenItsBladeIsTakenBesideTheRadio) {
   playUpTo(me, "n9");
+  me.wait(1s);
   pressIn(Item::PocketKnife, {"panel3.nif.knif1", "panel3.nif.object12"})(me);
   me.visit({});
   EXPECT_FALSE(me.holds(Item::PocketKnife));

@@ -143,9 +143,9 @@ class Drafter {
     // The element's stance is the placement; its styles belong to the inside.
     Element body = std::move(clip);
     const Element stand{.stance = std::exchange(body.stance, {})};
-    path_.back() = &stand;
+    const Element* const emptied = std::exchange(path_.back(), &stand);
     const Setting setting = settingOn(frames.front());
-    path_.back() = &clip;
+    path_.back() = emptied;
 
     stage::Placement placement{.name = body.data.at("clip"),
                                .pose = stage::Pose::of(setting.toClip),
@@ -180,6 +180,7 @@ class Drafter {
     const Run run{std::exchange(run_, {})};
     const std::vector<Frames> steps = stepsOf(run.stem(), runFrames_);
     std::vector<Setting> settings;
+    settings.reserve(steps.size());
     for (const Frames& step : steps) {
       settings.push_back(around_.setting.along(run.stem(), step.front()));
     }
