@@ -18,7 +18,7 @@ const levelSelect = play(toLevels);
 const firstTile = levelSelect.pointOn('coml.comlevel.levl1');
 
 function phoneTest(name, body, {expectedErrors = /^$/} = {}) {
-  test(name, {timeout: 300_000}, async () => {
+  test(name, {timeout: 180_000}, async () => {
     const phone = await lab.phone();
     try {
       await body(phone);
@@ -64,23 +64,25 @@ for (const level of process.argv.includes('--all') ? builtLevels() : [1]) {
   });
 }
 
-phoneTest('only a first finger that is lifted clicks, even if it drifts', async phone => {
-  const [x, y] = title.pointOn('combobox');
-  const picking = [...toTitle, `tap ${x} ${y}`, 'wait 1000'];
-  const entry = play(picking).pointOn('langbox.lb2');
+phoneTest('only a first finger that is lifted clicks, once, even if it drifts', async phone => {
+  await phone.page.addInitScript(() => {
+    const {open} = window;
+    window.opened = [];
+    window.open = (...args) => (opened.push(args[0]), open(...args));
+  });
+  const opened = () => phone.page.evaluate(() => opened);
+  const [x, y] = title.pointOn('Rate_mc');  // It opens a link at a click, and not at a press.
   await phone.start();
   await phone.replay(toTitle);
   assert.equal(await phone.page.evaluate(() => document.querySelector('canvas').width), 2 * 844);
 
-  await phone.down(...playButton);
+  await phone.down(x, y);
   await phone.cancel();
-  await phone.wait(1000);
-  await assertShows(phone, title, 'after a cancelled touch');
+  assert.deepEqual(await opened(), []);
 
   const first = await phone.down(5, 360);
   const second = await phone.down(...playButton);
   await phone.move(second, 1150, 360);  // A pinch.
-  await phone.move(second, ...playButton);
   await phone.up(second);
   await phone.up(first);
   await phone.wait(1000);
@@ -88,10 +90,9 @@ phoneTest('only a first finger that is lifted clicks, even if it drifts', async 
 
   const finger = await phone.down(x, y);
   await phone.move(finger, x + 6, y - 6);
-  await phone.up(finger);
-  await phone.wait(1000);
-  await phone.tap(...entry);
-  assert.equal((await phone.store()).strloc, 2);
+  const [tab] = await Promise.all([phone.page.context().waitForEvent('page'), phone.up(finger)]);
+  await tab.waitForURL(`${phone.site}pages/store.html`);
+  assert.deepEqual(await opened(), ['pages/store.html']);
 });
 
 phoneTest('back asks before it leaves the page, time after time', async phone => {

@@ -2,8 +2,9 @@
  * Runs in the page before the game does. It takes over the browser's clock and chance, so that a
  * run equals a native one with the same seed and input, and leaves `window.clock` to move time on.
  */
-export function controlPage({seed, frameMicroseconds}) {
+export function controlPage({seed, framesPerSecond}) {
   const realTimeout = setTimeout.bind(window);
+  const realNow = performance.now.bind(performance);
   const pause = () => new Promise(resolve => realTimeout(resolve));
 
   crypto.getRandomValues = array => array.fill(seed);
@@ -47,20 +48,25 @@ export function controlPage({seed, frameMicroseconds}) {
     }
     const actions = [...frames.values()];
     frames.clear();
+    const began = realNow();
     for (const action of actions) action(performance.now());
+    if (actions.length > 0) clock.frameTimes.push(realNow() - began);
     await settle();
   }
 
   window.clock = {
+    frameTimes: [],  // In real milliseconds.
+
     async started() {
       while (packsAsked === 0) await pause();
       await settle();
     },
 
     async wait(milliseconds) {
-      let left = Math.round(milliseconds * 1000);
+      const total = Math.round(milliseconds * 1000);
+      let [passed, count] = [0, 0];
       do {
-        const length = Math.min(left, frameMicroseconds);
+        const length = Math.min(Math.ceil(++count * 1e6 / framesPerSecond), total) - passed;
         const asked = packsAsked;
         await frame(length);
         if (packsAsked > asked) {
@@ -68,8 +74,8 @@ export function controlPage({seed, frameMicroseconds}) {
           await frame(0);
           await frame(length);
         }
-        left -= length;
-      } while (left > 0);
+        passed += length;
+      } while (passed < total);
     },
   };
 }

@@ -33,7 +33,7 @@ export function statesAlong(script) {
 /** Where a script leads, from a fresh install or from a store: `{state, png, store, pointOn}`. */
 export function play(script, store) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'vestry-'));
-  const [shot, storeFile] = ['shot.png', 'Vestry.json'].map(name => path.join(folder, name));
+  const [shot, storeFile] = ['shot.png', 'store.json'].map(name => path.join(folder, name));
   try {
     if (store) fs.writeFileSync(storeFile, JSON.stringify(store));
     const commands = [...script, `shot ${shot}`, 'state', ''].join('\n');

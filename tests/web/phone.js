@@ -8,7 +8,6 @@ import {build} from './native.js';
 
 const viewport = {width: 844, height: 390};
 const stage = {width: 1200, height: 720};
-const frameMicroseconds = 16667;
 const gravity = 9.80665;
 
 function findChromium() {
@@ -30,7 +29,7 @@ export async function openLab() {
     async phone({pixelRatio = 2} = {}) {
       const context = await browser.newContext(
           {viewport, deviceScaleFactor: pixelRatio, isMobile: true, hasTouch: true});
-      await context.addInitScript(controlPage, {seed: 1, frameMicroseconds});
+      await context.addInitScript(controlPage, {seed: 1, framesPerSecond: 60});
       const page = await context.newPage();
       return new Phone(site, page, await context.newCDPSession(page));
     },
@@ -146,22 +145,25 @@ export class Phone {
 
   /** The share of the screen, 0 to 1, that clearly differs from a PNG of the stage. */
   async differenceFrom(png) {
-    const shot = await this.page.screenshot({scale: 'css'});
+    const shot = await this.page.screenshot();
     return this.page.evaluate(async pictures => {
-      // Coarse enough to forgive the two renderers their different edges.
-      const [resizeWidth, resizeHeight, clearly] = [120, 72, 40];
+      // Mean colours of cells, which forgives the two renderers their different edges.
+      const [columns, rows, samples, clearly] = [60, 36, 20, 16];
+      const [width, height] = [columns * samples, rows * samples];
       const [a, b] = await Promise.all(pictures.map(async base64 => {
         const blob = new Blob([Uint8Array.from(atob(base64), each => each.charCodeAt(0))]);
-        const context = new OffscreenCanvas(resizeWidth, resizeHeight).getContext('2d');
-        const options = {resizeWidth, resizeHeight, resizeQuality: 'high'};
-        context.drawImage(await createImageBitmap(blob, options), 0, 0);
-        return context.getImageData(0, 0, resizeWidth, resizeHeight).data;
+        const context = new OffscreenCanvas(width, height).getContext('2d');
+        context.drawImage(await createImageBitmap(blob), 0, 0, width, height);
+        return context.getImageData(0, 0, width, height).data;
       }));
-      let differing = 0;
-      for (let i = 0; i < a.length; i += 4) {
-        if ([i, i + 1, i + 2].some(j => Math.abs(a[j] - b[j]) > clearly)) ++differing;
+      const cells = Array.from({length: columns * rows}, () => [0, 0, 0]);
+      for (let pixel = 0; pixel < width * height; ++pixel) {
+        const [column, row] = [pixel % width / samples, pixel / width / samples].map(Math.floor);
+        const cell = cells[row * columns + column];
+        for (let i = 0; i < cell.length; ++i) cell[i] += a[4 * pixel + i] - b[4 * pixel + i];
       }
-      return differing / (resizeWidth * resizeHeight);
+      const differs = cell => cell.some(sum => Math.abs(sum) > clearly * samples ** 2);
+      return cells.filter(differs).length / cells.length;
     }, [shot.toString('base64'), png.toString('base64')]);
   }
 

@@ -11,7 +11,7 @@ export class Halo {
     this.#picture = picture;
     this.#glow = glow;
     this.scale = scale;
-    this.margin = Math.ceil(1.5 * glow.blur);
+    this.margin = Math.ceil(glow.blur) + 1;
     this.width = Math.ceil(picture.width * scale) + 2 * this.margin;
     this.height = Math.ceil(picture.height * scale) + 2 * this.margin;
   }
@@ -33,7 +33,7 @@ export class Halo {
     // A shadow is the one blur that every browser has: the picture lies outside and casts it in.
     context.save();
     context.shadowColor = 'white';
-    context.shadowBlur = this.#glow.blur;
+    context.shadowBlur = this.#glow.blur * 2 / 3;  // It counts two deviations; a glow reaches three.
     context.shadowOffsetX = width;
     context.globalCompositeOperation = 'lighter';
     for (let left = this.#glow.strength; left > 0; --left) {

@@ -2,6 +2,8 @@ import {cssColor} from './color.js';
 
 const startsRightToLeft = /^\P{Letter}*[\p{Script=Arabic}\p{Script=Hebrew}]/u;
 const anchors = {left: 0, center: 0.5, right: 1};
+// Half the height of a capital, in ems. One baseline for all scripts keeps a row of captions level.
+const baselineBelowMiddle = 0.357;
 
 /** One line in a box of that width, whose left edge has its middle at the origin. */
 export function fillLine(context, text, width, {size, rgb, align, bold, serif}) {
@@ -11,8 +13,7 @@ export function fillLine(context, text, width, {size, rgb, align, bold, serif}) 
   context.textAlign = align;
   context.fillStyle = cssColor(rgb);
 
-  const metrics = context.measureText(text);
-  const fit = Math.min(1, width / metrics.width);
+  const fit = Math.min(1, width / context.measureText(text).width);
   context.transform(fit, 0, 0, fit, width * anchors[align], 0);
-  context.fillText(text, 0, (metrics.fontBoundingBoxAscent - metrics.fontBoundingBoxDescent) / 2);
+  context.fillText(text, 0, baselineBelowMiddle * size);
 }
