@@ -87,7 +87,7 @@ class AcceleratedScreen final : public Screen {
 
   void show(stage::Stage& stage) override {
     painter_.clear();
-    stage.paint(painter_);
+    painter_.paint(stage);
     SDL_RenderPresent(renderer_.get());
   }
 

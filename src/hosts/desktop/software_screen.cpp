@@ -18,7 +18,7 @@ class SoftwareScreen final : public Screen {
       painter_.emplace(surface->w, surface->h);
     }
     painter_->clear();
-    stage.paint(*painter_);
+    painter_->paint(stage);
 
     const native::Bitmap& picture = painter_->bitmap();
     SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, picture.pixels().data(),

@@ -12,10 +12,11 @@ Window::Window(Mode mode) {
   const Uint32 flags =
       mode == Mode::FullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
   window_.reset(SDL_CreateWindow("Vestry", place.x, place.y, place.w, place.h,
-                                 flags | SDL_WINDOW_ALLOW_HIGHDPI));
+                                 flags | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
   if (!window_) fail("cannot open a window");
   screen_ = acceleratedScreen(*window_);
   if (!screen_) screen_ = softwareScreen(*window_);
+  SDL_ShowWindow(window_.get());  // Only now: choosing a renderer may make the window anew.
 }
 
 device::Point Window::toStage(int x, int y) const {

@@ -81,7 +81,7 @@ void Run::tilt(const device::Tilt& reading) {
 void Run::shot(const std::filesystem::path& file) {
   if (!painter_) painter_ = std::make_unique<CairoPainter>();
   painter_->clear();
-  game_.stage().paint(*painter_);
+  painter_->paint(game_.stage());
   painter_->writePng(file);
 }
 

@@ -20,7 +20,6 @@ Bitmap Bitmap::decode(const device::Image& image) {
 
   WebPDecoderConfig config;
   WebPInitDecoderConfig(&config);
-  config.options.use_threads = 1;
   config.output.colorspace = std::endian::native == std::endian::little ? MODE_bgrA : MODE_Argb;
   config.output.is_external_memory = 1;
   config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(pixels.data()), bitmap.bytesPerRow(),

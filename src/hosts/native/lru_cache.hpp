@@ -28,6 +28,8 @@ class LruCache {
     return recent_.front().second;
   }
 
+  bool contains(const Key& key) const { return index_.contains(key); }
+
   void clear() {
     while (!recent_.empty()) dropOldest();
   }

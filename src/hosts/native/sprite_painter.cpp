@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <map>
 #include <utility>
 
 #include "hosts/native/sprites.hpp"
@@ -26,6 +28,21 @@ int halvingsFor(double size, double limit) {
 
 Point rounded(Point point) { return {std::round(point.x), std::round(point.y)}; }
 
+/// Paints nothing, and lists the images of a frame.
+struct ImageList final : device::Painter {
+  void drawImage(const device::Image& image, const Matrix& toStage, double) override {
+    images.emplace_back(image, toStage);
+  }
+  void drawGlow(const device::Image&, const Matrix&, const device::Glow&, double) override {}
+  void drawText(std::string_view, const device::TextStyle&, const Rect&, const Matrix&,
+                double) override {}
+  void drawLine(Point, Point, double, device::Color, const Matrix&, double) override {}
+  void pushWindow(const Rect&) override {}
+  void popWindow() override {}
+
+  std::vector<std::pair<device::Image, Matrix>> images;
+};
+
 }  // namespace
 
 void SpritePainter::beginFrame(int width, int height) {
@@ -34,14 +51,25 @@ void SpritePainter::beginFrame(int width, int height) {
   clipTo(windows_.back());
 }
 
+void SpritePainter::paint(stage::Stage& stage) {
+  ImageList list;
+  stage.paint(list);
+  std::map<PictureKey, std::future<Sprite>> decoding;
+  for (const auto& [image, toStage] : list.images) {
+    const PictureKey key = keyOf(image, toStage);
+    if (cache_.contains(key) || decoding.contains(key)) continue;
+    decoding[key] = std::async(std::launch::async, pictureSprite, image, key.halvings);
+  }
+  for (auto& entry : decoding)
+    cache_.get(entry.first, [&] { return uploaded(entry.second.get()); });
+  stage.paint(*this);
+}
+
 void SpritePainter::drawImage(const device::Image& image, const Matrix& toStage, double alpha) {
-  // A linear filter skips pixels, and so shimmers, from two of them to one of the display's.
-  constexpr double densest = 1.9;
-  const Matrix toPixels = stageToPixels_ * toStage;
-  const int halvings = halvingsFor(1 / toPixels.magnification(), densest);
-  const Uploaded& picture = cache_.get(PictureKey{image.id, halvings},
-                                       [&] { return uploaded(pictureSprite(image, halvings)); });
-  picture.texture->draw(toPixels * picture.placement, alpha);
+  const PictureKey key = keyOf(image, toStage);
+  const Uploaded& picture =
+      cache_.get(key, [&] { return uploaded(pictureSprite(image, key.halvings)); });
+  picture.texture->draw(stageToPixels_ * toStage * picture.placement, alpha);
 }
 
 void SpritePainter::drawGlow(const device::Image& image, const Matrix& toStage,
@@ -99,6 +127,13 @@ void SpritePainter::pushWindow(const Rect& window) {
 void SpritePainter::popWindow() {
   windows_.pop_back();
   clipTo(windows_.back());
+}
+
+SpritePainter::PictureKey SpritePainter::keyOf(const device::Image& image,
+                                               const Matrix& toStage) const {
+  // A linear filter skips pixels, and so shimmers, from two of them to one of the display's.
+  constexpr double densest = 1.9;
+  return {image.id, halvingsFor(1 / (stageToPixels_ * toStage).magnification(), densest)};
 }
 
 SpritePainter::Uploaded SpritePainter::uploaded(Sprite sprite) {

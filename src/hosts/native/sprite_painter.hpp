@@ -12,6 +12,7 @@
 #include "hosts/native/bitmap.hpp"
 #include "hosts/native/lru_cache.hpp"
 #include "hosts/native/typesetter.hpp"
+#include "stage/stage.hpp"
 
 namespace vestry::hosts::native {
 
@@ -20,6 +21,9 @@ namespace vestry::hosts::native {
 class SpritePainter : public device::Painter {
  public:
   static constexpr std::size_t cacheBudget = 128'000'000;
+
+  /// Like `stage.paint(*this)`, but first decodes all new pictures side by side.
+  void paint(stage::Stage& stage);
 
   void drawImage(const device::Image& image, const device::Matrix& toStage, double alpha) final;
   void drawGlow(const device::Image& image, const device::Matrix& toStage, const device::Glow& glow,
@@ -59,14 +63,22 @@ class SpritePainter : public device::Painter {
     std::size_t bytes() const { return size; }
   };
 
-  /// Image and halvings.
-  using PictureKey = std::tuple<std::uint64_t, int>;
+  struct PictureKey {
+    std::uint64_t image;
+    int halvings;
+
+    friend bool operator<(PictureKey a, PictureKey b) {
+      return std::tie(a.image, a.halvings) < std::tie(b.image, b.halvings);
+    }
+  };
+
   /// Picture, reach, colour and strength.
   using HaloKey = std::tuple<PictureKey, int, std::uint32_t, double>;
   /// Text, style, box width and scale.
   using TextKey = std::tuple<std::string, double, std::uint32_t, device::TextStyle::Align, bool,
                              bool, double, double, double>;
 
+  PictureKey keyOf(const device::Image& image, const device::Matrix& toStage) const;
   Uploaded uploaded(Sprite sprite);
 
   Typesetter typesetter_;
