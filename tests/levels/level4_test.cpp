@@ -1,0 +1,206 @@
+#include "levels/level4/progress.hpp"
+#include "levels/level_test.hpp"
+
+namespace vestry::tests {
+namespace {
+
+using levels::level4::Item;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+const Route chartBoxLid{"hit3", "zss3"};
+
+std::string lidTile(int number) { return "puz1.s" + std::to_string(number); }
+
+struct Level4 : LevelTest<4> {
+  int symbolOn(int tile) { return me.clip(lidTile(tile) + ".s").frame(); }
+  std::vector<int> tileFrames() {
+    std::vector<int> frames;
+    for (int tile = 1; tile <= 4; ++tile) frames.push_back(me.clip(lidTile(tile)).frame());
+    return frames;
+  }
+
+  /// Comes to the lid afresh and swaps its symbols into order, which turns the tiles over.
+  void orderSymbols() {
+    me.visit({});
+    me.visit(chartBoxLid);
+    bool swapped = false;
+    for (int tile = 1; tile <= 4; ++tile) {
+      if (symbolOn(tile) == tile) continue;
+      int other = tile + 1;
+      while (symbolOn(other) != tile) ++other;
+      me.press(lidTile(tile));
+      me.press(lidTile(other));
+      swapped = true;
+    }
+    if (!swapped) me.press(lidTile(1));
+  }
+
+  void turnTo(int tile, int frame) { me.pressUntil(lidTile(tile), lidTile(tile), frame); }
+};
+
+TEST_F(Level4, TheBoxAndItsLidShowOneRandomOrderOfTheFourSymbols) {
+  me.visit({"hit3"});
+  std::vector<int> onBox;
+  for (int symbol = 1; symbol <= 4; ++symbol) {
+    onBox.push_back(me.clip("box.ss" + std::to_string(symbol)).frame());
+  }
+  EXPECT_THAT(onBox, UnorderedElementsAre(1, 2, 3, 4));
+  me.visit(chartBoxLid);
+  EXPECT_THAT(onBox, ElementsAre(symbolOn(1), symbolOn(2), symbolOn(3), symbolOn(4)));
+}
+
+TEST_F(Level4, TheGullLeavesTheChartOnlyWhileThePlayerLooksAway) {
+  playUpTo(me, "use5");
+  useAt({"hit2"}, Item::Biscuit, "basket.hitstobj5")(me);
+  me.wait(2s);
+  EXPECT_EQ(me.clip("basket").frame(), 2);
+  me.visit({});
+  EXPECT_EQ(me.clip("basket").frame(), 3);
+  me.visit({"hit2"});
+  EXPECT_TRUE(me.canPress("basket.thing1"));
+}
+
+TEST_F(Level4, SymbolsInOrderTurnOverOnlyOnceTheChartIsRead) {
+  playUpTo(me, "open8");
+  orderSymbols();
+  me.wait(3s);
+  EXPECT_THAT(tileFrames(), ElementsAre(1, 1, 1, 1));
+  pressIn(Item::SeaChart, {"panel1.chart.zs1"})(me);
+  me.closePanel();
+  // A press that leaves them in order: the second of a pair on one tile, or a first.
+  const bool halfSwapped = me.clip(lidTile(1)).glow().has_value();
+  me.press(lidTile(halfSwapped ? 1 : 2));
+  me.wait(1s);
+  EXPECT_EQ(me.clip(lidTile(1)).frame(), 6);
+  EXPECT_FALSE(me.canPress(lidTile(1)));
+  me.wait(1600ms);
+  EXPECT_THAT(tileFrames(), ElementsAre(6, 8, 3, 3));
+  EXPECT_TRUE(me.canPress(lidTile(1)));
+}
+
+TEST_F(Level4, ATileTurnedOutOfItsTurnSendsTheOthersBackToRest) {
+  playUpTo(me, "open5");
+  orderSymbols();
+  turnTo(4, 2);
+  EXPECT_THAT(tileFrames(), ElementsAre(6, 8, 3, 2));
+  EXPECT_FALSE(me.flag("cl2"));
+
+  turnTo(1, 5);
+  turnTo(4, 2);
+  EXPECT_TRUE(me.flag("cl1") && me.flag("cl2"));
+  me.press(lidTile(3));
+  EXPECT_THAT(tileFrames(), ElementsAre(6, 8, 4, 3));
+  EXPECT_FALSE(me.flag("cl1") || me.flag("cl2"));
+
+  turnTo(1, 5);
+  me.press(lidTile(1));
+  EXPECT_FALSE(me.flag("cl1"));
+  EXPECT_THAT(tileFrames(), ElementsAre(6, 8, 3, 3));
+}
+
+// Mended: a panel that opens and shuts during the reveal used to uncover the tiles still to turn.
+TEST_F(Level4, APanelOpenedDuringTheRevealLeavesTheTilesCovered) {
+  playUpTo(me, "open5");
+  orderSymbols();
+  me.inspect(Item::Twine);
+  me.closePanel();
+  ASSERT_EQ(me.clip(lidTile(4)).frame(), 1);
+  EXPECT_FALSE(me.canPress(lidTile(1)) || me.canPress("back_btn"));
+  me.wait(1s);
+  EXPECT_TRUE(me.canPress(lidTile(1)));
+}
+
+// Mended: the chart, opened in the moment before the box opens, came back without a slot.
+TEST_F(Level4, TheChartOpenedAsTheBoxOpensIsGoneWhenItsPanelCloses) {
+  playUpTo(me, "open5");
+  orderSymbols();
+  turnTo(1, 5);
+  turnTo(4, 2);
+  turnTo(2, 7);
+  me.press(lidTile(3), 7);
+  me.select(Item::SeaChart);
+  me.wait(500ms);
+  EXPECT_TRUE(me.flag("open5"));
+  EXPECT_EQ(me.level().view(), "zoom6");
+  EXPECT_FALSE(me.holds(Item::SeaChart));
+  me.closePanel();
+  EXPECT_FALSE(me.sees("storagedevice.stobj1"));
+  EXPECT_THAT(me.level().held(), ElementsAre(3, 5));
+}
+
+TEST_F(Level4, TheLockerStaysShutUntilTheLighthouseThrowsItsCode) {
+  playUpTo(me, "use2");
+  me.visit({"hit5", "zss4"});
+  me.setDials("puz.s", {3, 1, 2});
+  me.wait(1s);
+  EXPECT_FALSE(me.flag("open1"));
+}
+
+// Mended: a light that finished under an open panel used to uncover the room behind the panel.
+TEST_F(Level4, ALightThatComesOnUnderAPanelLeavesTheRoomCovered) {
+  playUpTo(me, "use2");
+  useAt({"hit4"}, Item::LightBulb, "light.hitstobj2")(me);
+  me.inspect(Item::Twine);
+  me.wait(1s);
+  EXPECT_EQ(me.clip("light").frame(), 7);
+  EXPECT_FALSE(me.canPress("back_btn"));
+  me.closePanel();
+  EXPECT_TRUE(me.canPress("back_btn"));
+}
+
+TEST_F(Level4, AClaspLeftHalfPressedShutsWithTheBag) {
+  playUpTo(me, "open2");
+  me.inspect(Item::TravelBag);
+  me.press("panel5.bag.zs5");
+  me.press("panel5.bag.s1");
+  me.press("panel5.bag.s2");
+  me.closePanel();
+  me.inspect(Item::TravelBag);
+  EXPECT_EQ(me.clip("panel5.bag").frame(), 1);
+  me.press("panel5.bag.zs5");
+  me.press("panel5.bag.s3");
+  me.press("panel5.bag.s4");
+  EXPECT_FALSE(me.flag("open2"));
+  for (int button = 1; button <= 4; ++button) me.press("panel5.bag.s" + std::to_string(button));
+  EXPECT_TRUE(me.flag("open2"));
+  EXPECT_FALSE(me.holds(Item::Postcard));
+  EXPECT_EQ(me.clip("panel5.bag").frame(), 3);
+}
+
+TEST_F(Level4, TheBagOpensAgainOnTheLastThingTakenOut) {
+  playUpTo(me, "th9");
+  me.inspect(Item::TravelBag);
+  me.press("panel5.bag.zs6", 2);
+  me.closePanel();
+  EXPECT_EQ(me.clip("storagedevice.stobj5.obj5").frame(), 4);
+  me.inspect(Item::TravelBag);
+  EXPECT_EQ(me.clip("panel5.bag").frame(), 5);
+}
+
+TEST_F(Level4, TheAnchorKeyOpensTheDoorAndEndsTheLevelIn1800Ms) {
+  playUpTo(me, "use8");
+  useAt({"hit10", "zss6"}, Item::Handwheel, "fdoor.hitstobj8")(me);
+  me.wait(1s);
+  EXPECT_EQ(me.level().view(), "zoom25");
+  EXPECT_FALSE(me.sees("zss6"));
+
+  useAt({"hit10", "fdoor.zss61"}, Item::AnchorKey, "fdoor.hitstobj9")(me);
+  EXPECT_FALSE(me.sees("back_btn"));
+  me.wait(290ms);
+  EXPECT_EQ(me.level().view(), "zoom28");
+  me.wait(20ms);
+  EXPECT_EQ(me.level().view(), "zoom25");
+  EXPECT_FALSE(me.sees("back_btn"));
+  me.wait(960ms);
+  EXPECT_TRUE(me.canTap("options"));
+  me.wait(40ms);
+  EXPECT_FALSE(me.canTap("options"));
+  me.wait(440ms);
+  EXPECT_EQ(me.game().screen(), "addlevel");
+  me.wait(60ms);
+  EXPECT_EQ(me.game().screen(), "escapepage");
+}
+
+}  // namespace
+}  // namespace vestry::tests
