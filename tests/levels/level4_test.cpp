@@ -12,7 +12,13 @@ const Route chartBoxLid{"hit3", "zss3"};
 
 std::string lidTile(int number) { return "puz1.s" + std::to_string(number); }
 
-struct Level4 : LevelTest<4> {
+/// A seed whose random code is not in order already, so that the lid's symbols need swapping.
+constexpr std::uint64_t shuffledCode = 2;
+
+struct Level4 : testing::Test {
+  Player me{{.seed = shuffledCode}};
+
+  Level4() { me.startLevel(4); }
   int symbolOn(int tile) { return me.clip(lidTile(tile) + ".s").frame(); }
   std::vector<int> tileFrames() {
     std::vector<int> frames;
@@ -46,6 +52,7 @@ TEST_F(Level4, TheBoxAndItsLidShowOneRandomOrderOfTheFourSymbols) {
     onBox.push_back(me.clip("box.ss" + std::to_string(symbol)).frame());
   }
   EXPECT_THAT(onBox, UnorderedElementsAre(1, 2, 3, 4));
+  EXPECT_THAT(onBox, testing::Not(ElementsAre(1, 2, 3, 4)));
   me.visit(chartBoxLid);
   EXPECT_THAT(onBox, ElementsAre(symbolOn(1), symbolOn(2), symbolOn(3), symbolOn(4)));
 }
@@ -129,6 +136,22 @@ TEST_F(Level4, TheChartOpenedAsTheBoxOpensIsGoneWhenItsPanelCloses) {
   EXPECT_THAT(me.level().held(), ElementsAre(3, 5));
 }
 
+// The success waits 300 ms, and is dropped with the lid if the player leaves first.
+TEST_F(Level4, LeavingTheLidAsItOpensStartsItAfresh) {
+  playUpTo(me, "open5");
+  orderSymbols();
+  turnTo(1, 5);
+  turnTo(4, 2);
+  turnTo(2, 7);
+  me.press(lidTile(3), 7);
+  me.press("back_btn");
+  me.wait(1s);
+  EXPECT_FALSE(me.flag("open5"));
+  EXPECT_TRUE(me.holds(Item::SeaChart));
+  me.visit(chartBoxLid);
+  EXPECT_THAT(tileFrames(), ElementsAre(1, 1, 1, 1));
+}
+
 TEST_F(Level4, TheLockerStaysShutUntilTheLighthouseThrowsItsCode) {
   playUpTo(me, "use2");
   me.visit({"hit5", "zss4"});
@@ -200,6 +223,22 @@ TEST_F(Level4, TheAnchorKeyOpensTheDoorAndEndsTheLevelIn1800Ms) {
   EXPECT_EQ(me.game().screen(), "addlevel");
   me.wait(60ms);
   EXPECT_EQ(me.game().screen(), "escapepage");
+}
+
+TEST_F(Level4, TheRoomShowsWhatHasBeenOpenedAndTaken) {
+  playUpTo(me, "use8");
+  me.visit({});
+  const std::vector<std::pair<std::string, int>> shown{
+      {"basket", 3},   {"cup.cup1.cu1", 4}, {"cup.cup1.cu2", 2}, {"light", 7},
+      {"fish", 6},     {"glass", 6},        {"soba", 5},         {"cup2.lock", 7},
+      {"cup2.cu3", 2}, {"box", 2},          {"fdoor", 1}};
+  for (const auto& [path, frame] : shown) EXPECT_EQ(me.clip(path).frame(), frame) << path;
+  for (const char* gone :
+       {"basket.thing1", "cup.cup1.cu1.thing14", "cup.cup1.cu2.thing6", "fish.thing2",
+        "glass.thing11", "soba.thing4", "cup2.lock.thing12", "cup2.lock.thing15", "cup2.cu3.thing8",
+        "box.thing13", "thing3", "thing5"}) {
+    EXPECT_FALSE(me.sees(gone)) << gone;
+  }
 }
 
 }  // namespace
