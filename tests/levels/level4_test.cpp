@@ -164,6 +164,7 @@ TEST_F(Level4, TheLockerStaysShutUntilTheLighthouseThrowsItsCode) {
 TEST_F(Level4, ALightThatComesOnUnderAPanelLeavesTheRoomCovered) {
   playUpTo(me, "use2");
   useAt({"hit4"}, Item::LightBulb, "light.hitstobj2")(me);
+  EXPECT_FALSE(me.canPress("back_btn"));
   me.inspect(Item::Twine);
   me.wait(1s);
   EXPECT_EQ(me.clip("light").frame(), 7);

@@ -41,7 +41,8 @@ struct Progress : Flags {
   Flag chartBoxOpen{this, "open5"};
   Flag chestDoorOpen{this, "open6"};
   Flag chartRead{this, "open8"};
-  FlagRow bagEmptied{this, "open", 15, 20};  ///< Its stages: the clasp open, then five things out.
+  /// The bag's stages: its clasp open, then each of five things out of it.
+  FlagRow bagStage{this, "open", 15, 20};
   Flag drawerOpen{this, "open22"};
 
   /// The tiles of the chart box, each on its frame of the code in its turn.

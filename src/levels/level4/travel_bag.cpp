@@ -6,9 +6,10 @@
 namespace vestry::levels::level4 {
 namespace {
 
-constexpr int claspShut = 1;
-constexpr int claspClose = 2;
-constexpr int claspOpen = 3;
+// The bag's frames.
+constexpr int shut = 1;
+constexpr int claspNear = 2;
+constexpr int opened = 3;
 constexpr int keyLeft = 8;
 
 }  // namespace
@@ -16,21 +17,20 @@ constexpr int keyLeft = 8;
 void Level4::travelBag() {
   view("zoom20").pickUp("thing5", Item::TravelBag);
 
-  const puzzles::SequenceLock clasp{.count = 4,
-                                    .gate = p.postcardRead,
-                                    .armingDelay = 100ms,
-                                    .success = {.atOnce = then()
-                                                              .sets(p.claspOpen)
-                                                              .consumesFinished(Item::Postcard)
-                                                              .goesTo(claspOpen)
-                                                              .advert()}};
+  const puzzles::SequenceLock clasp{
+      .count = 4,
+      .gate = p.postcardRead,
+      .armingDelay = 100ms,
+      .success = {
+          .atOnce =
+              then().sets(p.claspOpen).consumesFinished(Item::Postcard).goesTo(opened).advert()}};
 
   Timeline& t = timeline("panel5.bag");
-  t.frame(claspShut).onTap("zs5", then().goesOn());
-  t.frame(claspClose).puzzle("", clasp);
-  for (int stage = claspOpen; stage <= keyLeft; ++stage) {
+  t.frame(shut).onTap("zs5", then().goesOn());
+  t.frame(claspNear).puzzle("", clasp);
+  for (int stage = opened; stage <= keyLeft; ++stage) {
     Script& shown = t.frame(stage)
-                        .sets(p.bagEmptied[stage - claspOpen + 1])
+                        .sets(p.bagStage[stage - opened + 1])
                         .also(iconShows(Item::TravelBag, stage - 1));
     if (stage < keyLeft) shown.onTap("zs6", then().goesOn());
   }
@@ -38,9 +38,9 @@ void Level4::travelBag() {
 
   // A clasp left unsolved shuts again; a bag opened shows the last thing taken out.
   Panel& bag = panel(5, Item::TravelBag);
-  bag.closing.shows("bag", claspShut);
-  for (int stage = claspOpen; stage <= keyLeft; ++stage) {
-    bag.closing.shows("bag", stage, p.bagEmptied[stage - claspOpen + 1]);
+  bag.closing.shows("bag", shut);
+  for (int stage = opened; stage <= keyLeft; ++stage) {
+    bag.closing.shows("bag", stage, p.bagStage[stage - opened + 1]);
   }
   finishedWith(Item::TravelBag, taken(Item::PadlockKey), p.bagGone);
 }
@@ -61,8 +61,8 @@ void Level4::padlock() {
   door.frame(7).pickUp("thing12", Item::Handwheel).pickUp("thing15", Item::AnchorKey);
 
   // The locker's door, as the room and the locker's own view show it.
-  for (const char* view : {"bg1", "zoom9"}) {
-    this->view(view)
+  for (const char* label : {"bg1", "zoom9"}) {
+    view(label)
         .shows("cup2.lock", 7, p.padlockOpened)
         .hides("cup2.lock.thing12", taken(Item::Handwheel))
         .hides("cup2.lock.thing15", taken(Item::AnchorKey));

@@ -1,6 +1,7 @@
 #include "levels/puzzles/pair_flash_memory.hpp"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <numeric>
 
@@ -25,8 +26,6 @@ std::vector<int> range(int first, int count) {
   std::iota(numbers.begin(), numbers.end(), first);
   return numbers;
 }
-
-void erase(std::vector<int>& list, int value) { std::erase(list, value); }
 
 class Memory : public std::enable_shared_from_this<Memory> {
  public:
@@ -100,7 +99,7 @@ class Memory : public std::enable_shared_from_this<Memory> {
       return;
     }
     flash(tile);
-    erase(hidden_, tile);
+    std::erase(hidden_, tile);
     if (++found_ == 2) pairFound();
   }
 
@@ -109,7 +108,7 @@ class Memory : public std::enable_shared_from_this<Memory> {
     tiles_.disarm();
     shuffle();
     flash(tile);
-    erase(hidden_, tile);
+    std::erase(hidden_, tile);
     found_ = 1;
     pair_ = {tile, hidden_.front()};
     after(partnerFlash, [](Memory& memory) { memory.flash(memory.pair_[1]); });
@@ -121,7 +120,7 @@ class Memory : public std::enable_shared_from_this<Memory> {
 
   void pairFound() {
     found_ = 0;
-    erase(unused_, symbol_);
+    std::erase(unused_, symbol_);
     tiles_.disarm();
     if (++pairsDone_ == rules_.pairs) {
       if (hasButton()) button().goTo(1);
