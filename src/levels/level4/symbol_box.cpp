@@ -104,8 +104,9 @@ class Box : public std::enable_shared_from_this<Box> {
     FlagRow& marks = *rules_.marks;
     if (frame == code) {
       bool earlierMarked = true;
-      for (int earlier = 1; earlier < turn; ++earlier)
+      for (int earlier = 1; earlier < turn; ++earlier) {
         earlierMarked = earlierMarked && marks[earlier];
+      }
       if (earlierMarked) {
         marks[turn].set();
       } else {

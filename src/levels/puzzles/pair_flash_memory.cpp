@@ -11,7 +11,9 @@ namespace vestry::levels::puzzles {
 namespace {
 
 constexpr int faceDown = 1;
-constexpr int runningLook = 2;
+constexpr int firstSymbol = 2;
+constexpr int buttonAtRest = 1;
+constexpr int buttonRunning = 2;
 
 // With a start button: the first tile shows, then the second; then the tiles answer.
 constexpr Duration firstFlash = 300ms;
@@ -50,7 +52,7 @@ class Memory : public std::enable_shared_from_this<Memory> {
 
   void forget() {
     hidden_ = range(1, rules_.count);
-    unused_ = range(runningLook, rules_.symbols);
+    unused_ = range(firstSymbol, rules_.symbols);
   }
 
   void shuffle() {
@@ -60,7 +62,7 @@ class Memory : public std::enable_shared_from_this<Memory> {
   }
 
   void armButton() {
-    button().goTo(1);
+    button().goTo(buttonAtRest);
     button().onPress([self = shared_from_this()] { self->start(); });
   }
 
@@ -74,13 +76,13 @@ class Memory : public std::enable_shared_from_this<Memory> {
   /// A start press flashes a pair.
   void start() {
     button().disarm();
-    button().goTo(runningLook);
+    button().goTo(buttonRunning);
     shuffle();
     pair_ = {hidden_[0], hidden_[1]};
-    after(firstFlash, [](Memory& memory) { memory.flash(memory.pair_[0]); });
+    after(firstFlash, [](Memory& memory) { memory.turnUp(memory.pair_[0]); });
     after(secondFlash, [](Memory& memory) {
       memory.face(memory.pair_[0]).goTo(faceDown);
-      memory.flash(memory.pair_[1]);
+      memory.turnUp(memory.pair_[1]);
     });
     after(answerAfterBoth, [](Memory& memory) {
       memory.face(memory.pair_[1]).goTo(faceDown);
@@ -98,7 +100,7 @@ class Memory : public std::enable_shared_from_this<Memory> {
       startOver();
       return;
     }
-    flash(tile);
+    turnUp(tile);
     std::erase(hidden_, tile);
     if (++found_ == 2) pairFound();
   }
@@ -107,11 +109,11 @@ class Memory : public std::enable_shared_from_this<Memory> {
   void openPair(int tile) {
     tiles_.disarm();
     shuffle();
-    flash(tile);
+    turnUp(tile);
     std::erase(hidden_, tile);
     found_ = 1;
     pair_ = {tile, hidden_.front()};
-    after(partnerFlash, [](Memory& memory) { memory.flash(memory.pair_[1]); });
+    after(partnerFlash, [](Memory& memory) { memory.turnUp(memory.pair_[1]); });
     after(answerAfterPartner, [](Memory& memory) {
       memory.face(memory.pair_[1]).goTo(faceDown);
       memory.armHidden();
@@ -122,14 +124,12 @@ class Memory : public std::enable_shared_from_this<Memory> {
     found_ = 0;
     std::erase(unused_, symbol_);
     tiles_.disarm();
-    if (++pairsDone_ == rules_.pairs) {
-      if (hasButton()) button().goTo(1);
-      rules_.success.run(cue_);
-    } else if (hasButton()) {
-      armButton();
-    } else {
-      armHidden();
+    if (++pairsDone_ != rules_.pairs) {
+      arm();
+      return;
     }
+    if (hasButton()) button().goTo(buttonAtRest);
+    rules_.success.run(cue_);
   }
 
   void startOver() {
@@ -137,14 +137,10 @@ class Memory : public std::enable_shared_from_this<Memory> {
     for (Clip* tile : tiles_) (*tile)[rules_.face].goTo(faceDown);
     forget();
     tiles_.disarm();
-    if (hasButton()) {
-      armButton();
-    } else {
-      armHidden();
-    }
+    arm();
   }
 
-  void flash(int tile) { face(tile).goTo(symbol_); }
+  void turnUp(int tile) { face(tile).goTo(symbol_); }
 
   void after(Duration delay, void (*step)(Memory&)) {
     cue_.clip.afterOnThisFrame(delay, [self = shared_from_this(), step] { step(*self); });
