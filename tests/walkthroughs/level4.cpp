@@ -21,20 +21,20 @@ std::vector<int> faceUp(Player& me) {
 
 /// Starts a pair and watches which two tiles show their symbol for a moment.
 std::vector<int> watchPair(Player& me) {
+  constexpr Duration flashes = 1100ms;
+  constexpr Duration glance = 50ms;
   const std::vector<int> before = faceUp(me);
   me.press("puz.but");
   std::vector<int> flashed;
-  me.waitUntil(
-      [&] {
-        for (const int number : faceUp(me)) {
-          if (std::find(before.begin(), before.end(), number) == before.end() &&
-              std::find(flashed.begin(), flashed.end(), number) == flashed.end()) {
-            flashed.push_back(number);
-          }
-        }
-        return false;
-      },
-      1100ms);
+  const auto isNew = [](const std::vector<int>& among, int number) {
+    return std::find(among.begin(), among.end(), number) == among.end();
+  };
+  for (Duration watched{}; watched < flashes; watched += glance) {
+    me.wait(glance);
+    for (const int number : faceUp(me)) {
+      if (isNew(before, number) && isNew(flashed, number)) flashed.push_back(number);
+    }
+  }
   if (flashed.size() != 2) throw std::runtime_error("no pair showed");
   return flashed;
 }
@@ -117,7 +117,8 @@ Walkthrough walkthrough() {
     me.pressUntil("panel3.ball.zs9", "panel3.ball", 7);
     me.press("panel3.ball.thing10");
   };
-  const auto looksAt = [](std::string path, int frame, const char* flag) -> Done {
+  // Steps of a clip that has no flag, unless a later flag says they were done.
+  const auto reached = [](std::string path, int frame, const char* flag) -> Done {
     return
         [path, frame, flag](Player& me) { return me.flag(flag) || me.clip(path).frame() >= frame; };
   };
@@ -135,7 +136,7 @@ Walkthrough walkthrough() {
          pressAt(chestTop, {"basket.thing1"})(me);
        }},
       {"unfold the chart", "open8", pressIn(Item::SeaChart, {"panel1.chart.zs1"})},
-      {"turn up its second fold", looksAt("panel1.chart", 4, "open5"),
+      {"turn up its second fold", reached("panel1.chart", 4, "open5"),
        pressIn(Item::SeaChart, {"panel1.chart.zs2"})},
       {"open the chart box", "open5", openChartBox},
       {"take the light bulb", "th13", pressAt(chartBox, {"box.thing13"})},
@@ -145,14 +146,14 @@ Walkthrough walkthrough() {
       {"take the landing net", "th8", pressAt(locker, {"cup2.cu3.thing8"})},
       {"net the clam", "use3", useAt(tank, Item::LandingNet, "fish.hitstobj3")},
       {"take the clam", "th2", pressAt(tank, {"fish.thing2"})},
-      {"open the clam", looksAt("panel2.clam", 2, "th7"), pressIn(Item::Clam, {"panel2.clam.zs3"})},
+      {"open the clam", reached("panel2.clam", 2, "th7"), pressIn(Item::Clam, {"panel2.clam.zs3"})},
       {"take the pearl", "th7", pressIn(Item::Clam, {"panel2.clam.thing7"})},
       {"screw the pearl into the drawer", "use1",
        useAt(drawerFront, Item::PearlKnob, "cu1.hitstobj1")},
       {"open the drawer", "open22", pressAt(chest, {"cup.cup1.cu1.zss31"})},
       {"take the scissors", "th14", pressAt(chest, {"cup.cup1.cu1.thing14"})},
 
-      {"cut the twine's knot", looksAt("panel3.ball", 2, "th10"),
+      {"cut the twine's knot", reached("panel3.ball", 2, "th10"),
        useIn(Item::Twine, Item::Scissors, "panel3.hitstobj10")},
       {"unwind the twine", "th10", unwindTwine},
       {"fish in the vase", "use4", useAt(sideTable, Item::Magnet, "glass.hitstobj4")},
