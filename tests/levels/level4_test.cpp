@@ -152,6 +152,17 @@ TEST_F(Level4, LeavingTheLidAsItOpensStartsItAfresh) {
   EXPECT_THAT(tileFrames(), ElementsAre(1, 1, 1, 1));
 }
 
+TEST_F(Level4, AClamOpenedAndPutAwayStillOffersItsPearl) {
+  playUpTo(me, "th7");
+  me.closePanel();
+  EXPECT_TRUE(me.holds(Item::Clam));
+  EXPECT_EQ(me.clip("storagedevice.stobj2.obj2").frame(), 2);
+  pressIn(Item::Clam, {"panel2.clam.thing7"})(me);
+  me.closePanel();
+  EXPECT_FALSE(me.holds(Item::Clam));
+  EXPECT_TRUE(me.flag("fr1"));
+}
+
 TEST_F(Level4, TheLockerStaysShutUntilTheLighthouseThrowsItsCode) {
   playUpTo(me, "use2");
   me.visit({"hit5", "zss4"});
