@@ -44,9 +44,8 @@ void Level4::seaChart() {
 void Level4::chartBox() {
   Timeline& box = timeline("box").in("zoom6");
   Script& closed = box.frame(1).skipTo(2, p.chartBoxOpen);
-  for (int symbol = 1; symbol <= static_cast<int>(code_.size()); ++symbol) {
-    closed.shows("ss" + std::to_string(symbol), code_.at(static_cast<std::size_t>(symbol - 1)));
-  }
+  int place = 0;
+  for (const int symbol : code_) closed.shows("ss" + std::to_string(++place), symbol);
   box.frame(2).pickUp("thing13", Item::LightBulb);
 
   const SymbolBox lid{
