@@ -133,8 +133,8 @@ TEST_F(SequenceLockTest, CellsThatStayArmedGlowOnAndCanBeSolvedAgain) {
   p().gate.set();
   press("s", {1, 2, 3, 4});
   EXPECT_EQ(shell.adverts, 1);
-  EXPECT_TRUE(part("s4").glow());
-  EXPECT_EQ(frame("s4"), 1);
+  EXPECT_TRUE(part("s1").glow() && part("s4").glow());
+  EXPECT_THAT(frames("s", 4), ElementsAre(1, 1, 1, 1));
 
   press("s6");
   EXPECT_FALSE(part("s1").glow() || part("s4").glow());

@@ -36,11 +36,12 @@ class Sequence : public std::enable_shared_from_this<Sequence> {
     }
 
     // A fresh start clears what an earlier wrong press left pressed.
-    if (part == 1) {
-      restAll();
+    if (part == 1) restAll();
+    if (rules_.look == Look::GlowCounted) {
+      parts_[part].setGlow(cue_.level.family().strip.itemGlow);
+    } else {
       showPressed(part);
     }
-    if (rules_.look == Look::GlowCounted) parts_[part].setGlow(cue_.level.family().strip.itemGlow);
     if (++next_ != rules_.order + 1) return;
     if (rules_.gateTest == GateTest::WhenComplete && !rules_.gate.holds()) return;
     if (!rules_.staysArmed) parts_.disarm();
