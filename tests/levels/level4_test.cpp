@@ -289,6 +289,21 @@ TEST_F(Level4, ADrawerLeftAsTheKnobGoesInLeadsNowhereLater) {
   EXPECT_EQ(me.clip("cup.cup1.cu1").frame(), 3);
 }
 
+TEST_F(Level4, WaysToSolvedPuzzlesAndSpentTargetsAreGone) {
+  me.visit({"hit1"});
+  ASSERT_TRUE(me.sees("zss1") && me.sees("zss2"));
+  playUpTo(me, "use8");
+  const std::vector<std::pair<Route, std::string>> links{{{"hit1"}, "zss1"},
+                                                         {{"hit1"}, "zss2"},
+                                                         {{"hit3"}, "zss3"},
+                                                         {{"hit5"}, "zss4"},
+                                                         {{"hit7"}, "zss5"}};
+  for (const auto& [route, link] : links) {
+    me.visit(route);
+    EXPECT_FALSE(me.sees(link)) << link;
+  }
+}
+
 TEST_F(Level4, TheRoomShowsWhatHasBeenOpenedAndTaken) {
   playUpTo(me, "use8");
   me.visit({});
