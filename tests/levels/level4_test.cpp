@@ -11,6 +11,8 @@ using testing::UnorderedElementsAre;
 const Route chartBoxLid{"hit3", "zss3"};
 
 std::string lidTile(int number) { return "puz1.s" + std::to_string(number); }
+/// What takes the presses while the symbols are put in order.
+std::string lidSymbol(int number) { return lidTile(number) + ".s"; }
 
 /// A seed whose random code is not in order already, so that the lid's symbols need swapping.
 constexpr std::uint64_t shuffledCode = 2;
@@ -19,7 +21,7 @@ struct Level4 : testing::Test {
   Player me{{.seed = shuffledCode}};
 
   Level4() { me.startLevel(4); }
-  int symbolOn(int tile) { return me.clip(lidTile(tile) + ".s").frame(); }
+  int symbolOn(int tile) { return me.clip(lidSymbol(tile)).frame(); }
   std::vector<int> tileFrames() {
     std::vector<int> frames;
     for (int tile = 1; tile <= 4; ++tile) frames.push_back(me.clip(lidTile(tile)).frame());
@@ -35,11 +37,11 @@ struct Level4 : testing::Test {
       if (symbolOn(tile) == tile) continue;
       int other = tile + 1;
       while (symbolOn(other) != tile) ++other;
-      me.press(lidTile(tile));
-      me.press(lidTile(other));
+      me.press(lidSymbol(tile));
+      me.press(lidSymbol(other));
       swapped = true;
     }
-    if (!swapped) me.press(lidTile(1));
+    if (!swapped) me.press(lidSymbol(1));
   }
 
   void turnTo(int tile, int frame) { me.pressUntil(lidTile(tile), lidTile(tile), frame); }
@@ -76,8 +78,8 @@ TEST_F(Level4, SymbolsInOrderTurnOverOnlyOnceTheChartIsRead) {
   pressIn(Item::SeaChart, {"panel1.chart.zs1"})(me);
   me.closePanel();
   // A press that leaves them in order: the second of a pair on one tile, or a first.
-  const bool halfSwapped = me.clip(lidTile(1)).glow().has_value();
-  me.press(lidTile(halfSwapped ? 1 : 2));
+  const bool halfSwapped = me.clip(lidSymbol(1)).glow().has_value();
+  me.press(lidSymbol(halfSwapped ? 1 : 2));
   me.wait(1s);
   EXPECT_EQ(me.clip(lidTile(1)).frame(), 6);
   EXPECT_FALSE(me.canPress(lidTile(1)));

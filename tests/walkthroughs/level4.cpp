@@ -76,19 +76,19 @@ Walkthrough walkthrough() {
     me.study("the chart");
     me.visit({});
     me.visit(chartBoxLid);
-    const auto symbolOn = [&](int number) {
-      return me.clip(tile("puz1.s", number) + ".s").frame();
-    };
+    // The symbols take the presses, until they are in order.
+    const auto symbol = [](int number) { return tile("puz1.s", number) + ".s"; };
+    const auto symbolOn = [&](int number) { return me.clip(symbol(number)).frame(); };
     bool swapped = false;
     for (int number = 1; number <= 4; ++number) {
       if (symbolOn(number) == number) continue;
       int other = number + 1;
       while (symbolOn(other) != number) ++other;
-      me.press(tile("puz1.s", number));
-      me.press(tile("puz1.s", other));
+      me.press(symbol(number));
+      me.press(symbol(other));
       swapped = true;
     }
-    if (!swapped) me.press("puz1.s1");  // Already in order: a first press turns them over.
+    if (!swapped) me.press(symbol(1));  // Already in order: a first press turns them over.
     for (const auto& [number, frame] : {std::pair{1, 5}, {4, 2}, {2, 7}, {3, 2}}) {
       me.pressUntil(tile("puz1.s", number), tile("puz1.s", number), frame);
     }

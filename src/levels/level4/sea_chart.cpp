@@ -1,8 +1,9 @@
 // The sea chart: the memory tiles open the chest's door on a biscuit, the biscuit sends the gull
 // off the chart, and the chart's course and compasses open the chart box, with a light bulb in it.
+#include "levels/level4/compass_tiles.hpp"
 #include "levels/level4/level4.hpp"
-#include "levels/level4/symbol_box.hpp"
 #include "levels/puzzles/pair_flash_memory.hpp"
+#include "levels/puzzles/tile_swap.hpp"
 
 namespace vestry::levels::level4 {
 
@@ -48,9 +49,8 @@ void Level4::chartBox() {
   for (const int symbol : code_) closed.shows("ss" + std::to_string(++place), symbol);
   box.frame(2).pickUp("thing13", Item::LightBulb);
 
-  const SymbolBox lid{
-      .symbols = code_,
-      .gate = p.chartRead,
+  // The symbols are swapped into the chart's order; then the tiles show compasses to turn.
+  const CompassTiles compasses{
       .turns = {1, 4, 2, 3},
       .code = {5, 7, 2, 2},
       .rest = {6, 8, 3, 3},
@@ -60,8 +60,13 @@ void Level4::chartBox() {
           .atOnce = then().advert(),
           .delay = 300ms,
           .then = then().sets(p.chartBoxOpen).consumesFinished(Item::SeaChart).opens("zoom6")}};
+  const puzzles::TileSwap symbols{.tiles = {"s", ".s"},
+                                  .count = 4,
+                                  .start = code_,
+                                  .gate = p.chartRead,
+                                  .success = {.atOnce = then().puzzle("", compasses)}};
   view("zoom6").link("zss3", "zoom7", p.chartBoxOpen);
-  view("zoom7").from("zoom6").puzzle("puz1", lid);
+  view("zoom7").from("zoom6").puzzle("puz1", symbols);
 }
 
 }  // namespace vestry::levels::level4

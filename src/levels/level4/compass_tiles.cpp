@@ -1,4 +1,4 @@
-#include "levels/level4/symbol_box.hpp"
+#include "levels/level4/compass_tiles.hpp"
 
 #include <algorithm>
 #include <memory>
@@ -12,70 +12,30 @@ using puzzles::Parts;
 
 constexpr int firstNeedle = 2;
 
-class Box : public std::enable_shared_from_this<Box> {
+class Compasses : public std::enable_shared_from_this<Compasses> {
  public:
-  Box(const Cue& cue, SymbolBox rules)
+  Compasses(const Cue& cue, CompassTiles rules)
       : cue_(cue),
         rules_(std::move(rules)),
-        tiles_(cue.clip, rules_.tiles, static_cast<int>(rules_.symbols.size())) {
-    for (int tile = 1; tile <= tiles_.size(); ++tile) face(tile).goTo(symbolOn(tile - 1));
-  }
+        tiles_(cue.clip, rules_.tiles, static_cast<int>(rules_.code.size())) {}
 
   /// The listeners keep it: it ends with its tiles.
   void arm() {
-    tiles_.on(Gesture::Press, [self = shared_from_this()](int tile) {
-      if (self->turningOver_) {
-        self->turn(tile);
-      } else {
-        self->swap(tile);
-      }
-    });
-  }
-
- private:
-  int symbolOn(int index) const { return rules_.symbols.at(static_cast<std::size_t>(index)); }
-  Clip& face(int tile) const { return tiles_[tile][rules_.face]; }
-  int of(const std::vector<int>& byTile, int tile) const {
-    return byTile.at(static_cast<std::size_t>(tile - 1));
-  }
-
-  // ---- Symbols into order
-
-  void swap(int tile) {
-    if (pending_ == 0) {
-      pending_ = tile;
-      tiles_[tile].setGlow(cue_.level.family().strip.itemGlow);
-    } else {
-      tiles_[pending_].setGlow({});
-      const int frame = face(pending_).frame();
-      face(pending_).goTo(face(tile).frame());
-      face(tile).goTo(frame);
-      pending_ = 0;
-    }
-    if (inOrder() && rules_.gate.holds()) turnOver();
-  }
-
-  bool inOrder() const {
-    for (int tile = 1; tile <= tiles_.size(); ++tile) {
-      if (face(tile).frame() != tile) return false;
-    }
-    return true;
-  }
-
-  void turnOver() {
-    if (pending_ != 0) tiles_[std::exchange(pending_, 0)].setGlow({});
-    turningOver_ = true;
+    tiles_.on(Gesture::Press, [self = shared_from_this()](int tile) { self->turn(tile); });
     cue_.level.blockers().hold(cue_.clip);
     for (int tile = 1; tile <= tiles_.size(); ++tile) {
-      const Duration at = rules_.reveal.at(static_cast<std::size_t>(tile - 1));
-      cue_.clip.after(at, [self = shared_from_this(), tile] {
+      cue_.clip.after(of(rules_.reveal, tile), [self = shared_from_this(), tile] {
         self->show(tile, self->of(self->rules_.rest, tile));
         if (tile == self->tiles_.size()) self->cue_.level.blockers().release(self->cue_.clip);
       });
     }
   }
 
-  // ---- Needles to the code
+ private:
+  template <class T>
+  static T of(const std::vector<T>& byTile, int tile) {
+    return byTile.at(static_cast<std::size_t>(tile - 1));
+  }
 
   void turn(int tile) {
     Clip& turned = tiles_[tile];
@@ -118,14 +78,12 @@ class Box : public std::enable_shared_from_this<Box> {
   }
 
   Cue cue_;
-  SymbolBox rules_;
+  CompassTiles rules_;
   Parts tiles_;
-  int pending_ = 0;
-  bool turningOver_ = false;
 };
 
 }  // namespace
 
-void SymbolBox::arm(const Cue& cue) const { std::make_shared<Box>(cue, *this)->arm(); }
+void CompassTiles::arm(const Cue& cue) const { std::make_shared<Compasses>(cue, *this)->arm(); }
 
 }  // namespace vestry::levels::level4
