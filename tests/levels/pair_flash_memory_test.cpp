@@ -109,6 +109,22 @@ TEST_F(PairFlashMemoryTest, ShowsThePairOneTileAfterTheOtherAndWaitsForTheFlashT
   EXPECT_FALSE(listens("s" + std::to_string(first[0])));
 }
 
+TEST_F(PairFlashMemoryTest, AGameLeftDuringAFlashStartsAgainWithNothingShown) {
+  enterWithButton();
+  const std::vector<int> flashed = watchFlash();
+  tap(flashed[0]);
+  press("but");
+  wait(400ms);
+  reenter();
+  EXPECT_THAT(faceUp(), IsEmpty());
+  EXPECT_EQ(frame("but"), 1);
+  EXPECT_FALSE(listens("but"));
+  wait(100ms);
+  EXPECT_TRUE(listens("but"));
+  wait(1s);
+  EXPECT_THAT(faceUp(), IsEmpty());
+}
+
 TEST_F(PairFlashMemoryTest, AWrongTapThrowsAwayEveryPair) {
   enterWithButton();
   // After four pairs only the last two tiles are left, so the last wrong tap can come in the
