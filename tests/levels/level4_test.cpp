@@ -108,7 +108,7 @@ TEST_F(Level4, ATileTurnedOutOfItsTurnSendsTheOthersBackToRest) {
   EXPECT_THAT(tileFrames(), ElementsAre(6, 8, 3, 3));
 }
 
-// Mended: a panel that opens and shuts during the reveal used to uncover the tiles still to turn.
+// The panel and the reveal share one cover, which stays up while either needs it.
 TEST_F(Level4, APanelOpenedDuringTheRevealLeavesTheTilesCovered) {
   playUpTo(me, "open5");
   orderSymbols();
@@ -120,7 +120,7 @@ TEST_F(Level4, APanelOpenedDuringTheRevealLeavesTheTilesCovered) {
   EXPECT_TRUE(me.canPress(lidTile(1)));
 }
 
-// Mended: the chart, opened in the moment before the box opens, came back without a slot.
+// The chart, opened in the moment before the box opens, goes under its panel for good.
 TEST_F(Level4, TheChartOpenedAsTheBoxOpensIsGoneWhenItsPanelCloses) {
   playUpTo(me, "open5");
   orderSymbols();
@@ -173,7 +173,7 @@ TEST_F(Level4, TheLockerStaysShutUntilTheLighthouseThrowsItsCode) {
   EXPECT_FALSE(me.flag("open1"));
 }
 
-// Mended: a light that finished under an open panel used to uncover the room behind the panel.
+// A light that comes on under an open panel leaves the room covered until the panel shuts.
 TEST_F(Level4, ALightThatComesOnUnderAPanelLeavesTheRoomCovered) {
   playUpTo(me, "use2");
   useAt({"hit4"}, Item::LightBulb, "light.hitstobj2")(me);
