@@ -47,6 +47,17 @@ struct Level4 : testing::Test {
   void turnTo(int tile, int frame) { me.pressUntil(lidTile(tile), lidTile(tile), frame); }
 };
 
+TEST_F(Level4, EachPartOfTheRoomOpensItsCloseUp) {
+  const std::vector<std::string> views{"zoom1",  "zoom4",  "zoom6",  "zoom8",  "zoom9", "zoom11",
+                                       "zoom23", "zoom17", "zoom18", "zoom25", "zoom20"};
+  for (std::size_t hit = 1; hit <= views.size(); ++hit) {
+    me.visit({"hit" + std::to_string(hit)});
+    EXPECT_EQ(me.level().view(), views[hit - 1]);
+    me.press("back_btn");
+    EXPECT_EQ(me.level().view(), "bg1");
+  }
+}
+
 TEST_F(Level4, TheBoxAndItsLidShowOneRandomOrderOfTheFourSymbols) {
   me.visit({"hit3"});
   std::vector<int> onBox;
