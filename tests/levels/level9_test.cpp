@@ -43,7 +43,7 @@ TEST_F(Level9, ThePryBarComesBackAfterTheFirstChestOnlyAndTheChestOpensBehindASh
 }
 
 TEST_F(Level9, TheCaseShowsWhichChestsAreStillInIt) {
-  playUpTo(me, "temp4");
+  playUpTo(me, "temp3");
   pressIn(Item::TravellingCase, {"panel5.case.stobj3"})(me);
   me.closePanel();
   EXPECT_EQ(me.clip("inventory.obj1").frame(), 2);
@@ -77,20 +77,20 @@ TEST_F(Level9, TheBallsShareOneIconAndGoInOnlyOnceAllThreeAreFound) {
 TEST_F(Level9, ADrawerDialSolvesOnlyOnceTheParchmentIsReadAndNotIfLeftAtOnce) {
   playUpTo(me, "a7");
   useAt({"hit3", "puzhit1"}, Item::BrassBalls, "hhit3")(me);
-  me.press("round1.round_hit1", 2);
+  me.press("round1.round_hit1", 5);
   me.wait(1s);
   EXPECT_EQ(me.clip("round1").frame(), 4);
   EXPECT_FALSE(me.flag("a10"));
 
   pressIn(Item::Parchment, {"panel7.parchment.s_hit5"})(me);
-  me.visit({"hit3", "puzhit1"});
-  EXPECT_EQ(me.clip("round1").frame(), 2);
-  me.press("round1.round_hit1", 2);
+  me.closePanel();
+  me.press("round1.round_hit1", 3);
   me.press("back_btn");
   me.wait(1s);
   EXPECT_FALSE(me.flag("a10"));
 
   me.visit({"hit3", "puzhit1"});
+  EXPECT_EQ(me.clip("round1").frame(), 2);
   me.press("round1.round_hit1", 2);
   me.press("round1.round_hit1");  // Turned on, but the step runs all the same.
   me.wait(300ms);
@@ -182,6 +182,8 @@ TEST_F(Level9, TheClockOpensOnlyWithTheBallOpenedAndThenSwingsItsPendulumOnce) {
   EXPECT_TRUE(me.sees("stop_panel"));
   me.wait(800ms);
   EXPECT_FALSE(me.sees("stop_panel"));
+  EXPECT_TRUE(me.game().advertShowing());  // The horses asked for it, and the clock shows it.
+  me.closeAdvert();
   EXPECT_TRUE(me.canPress("clock_mc.pendulam.stobj8"));
 
   me.press("back_btn");
@@ -209,7 +211,6 @@ TEST_F(Level9, TheBallOpenedJustAsTheClockIsSolvedGoesAndItsPanelStaysCoveredAft
 
 TEST_F(Level9, AMatchboxLeftInTheBottleComesWithTheBackButtonOnce) {
   playUpTo(me, "a19");
-  me.visit({"hit7"});
   me.press("bot.bot_hit", 3);
   EXPECT_TRUE(me.flag("a19"));
   me.press("back_btn");
@@ -231,7 +232,8 @@ TEST_F(Level9, TheBackButtonIsHiddenOnTheRoomAfterAPuzzlesJump) {
 }
 
 TEST_F(Level9, TheDoorEndsTheLevelInNineHundredMilliseconds) {
-  playUpTo(me, "b11");
+  playUpTo(me, "temp17");
+  pressAt({"deer.der_hit"}, {"stobj17"})(me);
   useAt({"hit10"}, Item::DoorKey, "hhit11")(me);
   me.wait(550ms);
   EXPECT_TRUE(me.canTap("options"));

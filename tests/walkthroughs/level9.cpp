@@ -38,6 +38,12 @@ void setHand(Player& me, const std::string& hand, double offset, double degrees)
   me.drag(hand, arc);
 }
 
+/// For a view whose back button is away while its thing is being worked, so there is no leaving it.
+void stayIn(Player& me, std::string_view view, const Route& route) {
+  me.closePanel();
+  if (me.level().view() != view) me.visit(route);
+}
+
 Walkthrough walkthrough() {
   const Route firstCupboard{"hit1"};
   const Route secondCupboard{"hit2"};
@@ -78,7 +84,7 @@ Walkthrough walkthrough() {
     setHand(me, "clockpuzzle.smallneedle", 154, 120);
   };
   const Act openBottle = [=](Player& me) {
-    me.visit(bottle);
+    stayIn(me, "z14", bottle);
     me.pressUntil("bot.bot_hit", "bot", 5);
   };
   // A matchbox left in the bottle comes with the back button.
@@ -87,7 +93,7 @@ Walkthrough walkthrough() {
     if (!me.pressIfThere("bot.stobj14")) me.visit({});
   };
   const Act swingDeerAside = [=](Player& me) {
-    me.visit(deer);
+    stayIn(me, "z16", deer);
     me.pressUntil("deer.rope_hit1", "deer", 6);
     me.press("deer.rope_hit1");
   };

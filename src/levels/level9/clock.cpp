@@ -55,9 +55,9 @@ void Level9::wallClock() {
   t.frame(1).skipTo(2, p.clockOpen).onTap("clk_hit", then().hides("clk_hit").goesTo(2));
   t.frame(2)
       .sets(p.clockOpen)
+      .skipTo(3, p.handsSet)
       .hides("stobj8", taken(Item::Tin))
-      .link("puzhit5", "z13")
-      .skipTo(3, p.handsSet);
+      .link("puzhit5", "z13");
   t.frame(3).when(p.pendulumSwung, then().shows("pendulam", 6), then().shows("pendulam", 2));
 
   Timeline& pendulum = timeline("clock_mc.pendulam");
