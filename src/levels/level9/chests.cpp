@@ -16,7 +16,7 @@ void Level9::firstCupboard() {
   twin.frame(1).skipTo(2, p.firstCupboardOpen);
   twin.frame(2).hides("stobj1", taken(Item::TravellingCase)).hides("stobj2", taken(Item::PryBar));
 
-  // The bar opens both chests, so it is only lent to the first.
+  // The bar serves both chests, each of which borrows it while it opens.
   finishedWith(Item::PryBar, allOf(p.roundChestPried, p.flatChestPried), spent(Item::PryBar));
 }
 

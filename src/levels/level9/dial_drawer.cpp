@@ -126,8 +126,9 @@ void Level9::drawerDial(int number) {
   for (int frame = firstFrame; frame <= lastFrame; ++frame) {
     const int next = frame == lastFrame ? firstFrame : frame + 1;
     Script turn = then().goesTo(next);
-    if (next == dialPlace(number).solution)
+    if (next == dialPlace(number).solution) {
       turn.when(p.parchmentUnrolled, then().after(300ms, solved));
+    }
     t.frame(frame).onTap(hit, turn);
   }
 }
