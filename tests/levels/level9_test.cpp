@@ -224,6 +224,28 @@ TEST_F(Level9, AMatchboxLeftInTheBottleComesWithTheBackButtonOnce) {
   EXPECT_THAT(me.level().held(), testing::Contains(static_cast<int>(Item::Matchbox)));
 }
 
+TEST_F(Level9, TheFireBlocksTheRoomWhileItBurnsAndTheRopeTakesFourHaulsAndThenOneMore) {
+  playUpTo(me, "b9");
+  useAt({"hit8"}, Item::Match, "hhit9")(me);
+  EXPECT_TRUE(me.sees("stop_panel"));
+  me.wait(900ms);
+  EXPECT_FALSE(me.sees("stop_panel"));
+
+  playUpTo(me, "a21");
+  me.press("deer.rope_hit1", 3);
+  EXPECT_FALSE(me.sees("back_btn"));
+  me.press("deer.rope_hit1");
+  EXPECT_EQ(me.clip("deer").frame(), 6);
+  me.press("back_btn");
+  me.visit({"hit9"});
+  EXPECT_EQ(me.clip("deer").frame(), 6);
+  me.press("deer.rope_hit1");
+  EXPECT_EQ(me.level().view(), "bg1");
+  EXPECT_FALSE(me.sees("hit9"));
+  EXPECT_EQ(me.clip("deer").frame(), 3);
+  EXPECT_TRUE(me.canPress("deer.der_hit"));
+}
+
 TEST_F(Level9, TheBackButtonIsHiddenOnTheRoomAfterAPuzzlesJump) {
   playUpTo(me, "temp12");
   me.press("back_btn");
