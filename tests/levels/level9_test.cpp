@@ -137,6 +137,13 @@ TEST_F(Level9, TheHorsesOpenTheirDrawerOnlyWithTheMeadowSeen) {
   EXPECT_EQ(me.level().view(), "z9");
   EXPECT_EQ(me.clip("horsedraw_mc").frame(), 2);
   EXPECT_FALSE(me.sees("puzhit4"));
+
+  me.inspect(Item::PictureFrame);
+  me.closePanel();
+  EXPECT_TRUE(me.holds(Item::PictureFrame));
+  me.press("horsedraw_mc.stobj13");
+  useAt({"hit5"}, Item::Crank, "hhit7")(me);
+  EXPECT_FALSE(me.holds(Item::PictureFrame));
 }
 
 TEST_F(Level9, TheGramophoneTakesSevenTurnsAndRemembersItsBall) {

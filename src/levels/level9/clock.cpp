@@ -42,7 +42,9 @@ void Level9::gramophone() {
 }
 
 void Level9::hollowBall() {
-  panel(4, Item::HollowBall).closed.showsIcon(Item::HollowBall, 2, p.hollowBallOpened);
+  Panel& shown = panel(4, Item::HollowBall);
+  shown.consumesOnClosing = false;  // As written: the ball goes with the clock's hands.
+  shown.closed.showsIcon(Item::HollowBall, 2, p.hollowBallOpened);
   finishedWith(Item::HollowBall, p.handsSet, spent(Item::HollowBall));
 
   Timeline& t = timeline("panel4.ball");

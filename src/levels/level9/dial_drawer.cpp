@@ -61,6 +61,7 @@ void Level9::pouch() {
 void Level9::parchment() {
   Panel& shown = panel(7, Item::Parchment);
   shown.style.openAt = {178.5, 88.3};
+  shown.consumesOnClosing = false;  // As written: the parchment goes with the drawer's dials.
   shown.closed.showsIcon(Item::Parchment, 2, p.parchmentUnrolled);
   finishedWith(Item::Parchment, p.dialSolved, spent(Item::Parchment));
 

@@ -6,7 +6,10 @@
 namespace vestry::levels::level9 {
 
 void Level9::pictureFrame() {
-  panel(8, Item::PictureFrame).closed.showsIcon(Item::PictureFrame, 2, p.pictureFrameOpened);
+  // As written, the frame stays after the horses are set, until the next use of an item.
+  Panel& shown = panel(8, Item::PictureFrame);
+  shown.consumesOnClosing = false;
+  shown.closed.showsIcon(Item::PictureFrame, 2, p.pictureFrameOpened);
   finishedWith(Item::PictureFrame, p.horsesSolved, spent(Item::PictureFrame));
 
   Timeline& t = timeline("panel8.picture");
