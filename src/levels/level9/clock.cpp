@@ -57,7 +57,7 @@ void Level9::wallClock() {
   t.frame(1).skipTo(2, p.clockOpen).onTap("clk_hit", then().hides("clk_hit").goesTo(2));
   t.frame(2)
       .sets(p.clockOpen)
-      .skipTo(3, p.handsSet)
+      .skipTo(3, p.handsSet)  // A set clock goes on to its pendulum.
       .hides("stobj8", taken(Item::Tin))
       .link("puzhit5", "z13");
   t.frame(3).when(p.pendulumSwung, then().shows("pendulam", 6), then().shows("pendulam", 2));
@@ -71,7 +71,7 @@ void Level9::wallClock() {
   twin.frame(1).skipTo(3, p.handsSet).skipTo(2, p.clockOpen);
   twin.frame(3).hides("stobj8", taken(Item::Tin)).shows("stobj8", 2, p.pendulumSwung);
 
-  // The long hand's offset is one degree more than the short one's, as they are drawn.
+  // Both hands are drawn pointing up and to the left; their offsets turn them to the finger.
   const puzzles::NeedleLock hands{
       .needles = {{.name = "bigneedle", .mark = "hit", .target = "hit1", .offset = 155},
                   {.name = "smallneedle", .mark = "hit1", .target = "hit2", .offset = 154}},
