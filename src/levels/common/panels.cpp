@@ -128,7 +128,7 @@ void Panels::shut(const Panel& panel) {
   level_.strip().clearGlow();
   if (panel.style.deselectsOnClosing) level_.strip().forgetSelection();
   panel.closed.run({level_, clipOf(panel)});
-  level_.consumeFinished(panel.item);
+  if (panel.consumesOnClosing) level_.consumeFinished(panel.item);
 }
 
 void Panels::fadeShade(double alpha, Duration duration) {

@@ -13,6 +13,8 @@ struct Panel {
   ItemId item;
   PanelStyle style;  ///< The family's, for the odd panel to depart from.
   bool coversOptions = true;
+  /// Whether its item's consumption rules are tested once it is shut, or only elsewhere.
+  bool consumesOnClosing = true;
   Condition opensOnlyWhen{};
   Script opening{};
   Script closing{};  ///< At the close button.
