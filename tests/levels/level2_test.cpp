@@ -147,24 +147,58 @@ TEST_F(Level2, TheBoxTakesNoPressOnceItsPanelCloses) {
   EXPECT_FALSE(me.canPress("panel6.obj9.box_hit"));
 }
 
-TEST_F(Level2, AnAnimationLeftHalfwayPlaysAgainOnReturn) {
-  // The strip and its panels stay in reach while the bowl fills; the box leads away.
-  playUpTo(me, "a1");
+struct CutShort {
+  const char* doneBy;
+  Route place;
+  Item item;
+  const char* target;
+  const char* offers;  ///< What the end of the animation lets the player press.
+};
+
+struct AnAnimationLeftHalfway : LevelTest<2>, testing::WithParamInterface<CutShort> {};
+
+// The strip and its panels stay in reach while the animation runs, and the box leads away.
+TEST_P(AnAnimationLeftHalfway, PlaysAgainOnReturn) {
+  const CutShort& use = GetParam();
+  playUpTo(me, use.doneBy);
   takeCasketAndBox(me);
-  me.visit({"hit4"});
-  me.use(Item::Milk, "cat_hit");
+  me.visit(use.place);
+  me.pace = 20ms;
+  me.use(use.item, use.target);
   me.select(Item::TiledBox);
-  me.wait(300ms);
+  me.wait(200ms);
   me.tap(me.game().stage().pointOn(me.clip("panel6.obj9.box_hit")).value());
   ASSERT_EQ(me.level().view(), "z9");
   me.press("back_btn");
-  EXPECT_TRUE(me.flag("b1"));
-  EXPECT_FALSE(me.flag("a1"));
-  me.visit({"hit4"});
-  EXPECT_FALSE(me.sees("cat_hit"));
+  EXPECT_FALSE(me.flag(use.doneBy));
+  EXPECT_FALSE(me.holds(use.item));
+
+  me.visit(use.place);
+  EXPECT_FALSE(me.sees(use.target));
   me.wait(700ms);
-  EXPECT_TRUE(me.flag("a1"));
-  EXPECT_TRUE(me.canPress("cat_mc.stobj5"));
+  EXPECT_TRUE(me.flag(use.doneBy));
+  EXPECT_TRUE(me.canPress(use.offers));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level2, AnAnimationLeftHalfway,
+    testing::Values(CutShort{"a1", {"hit4"}, Item::Milk, "cat_hit", "cat_mc.stobj5"},
+                    CutShort{"a2", {"hit5"}, Item::Remote, "tv_hit", "back_btn"}),
+    [](const testing::TestParamInfo<CutShort>& each) { return std::string(each.param.doneBy); });
+
+TEST_F(Level2, AnAnimationEndsWithoutUncoveringAPanelOpenedMeanwhile) {
+  playUpTo(me, "a2");
+  me.visit({"hit5"});
+  me.use(Item::Remote, "tv_hit");
+  EXPECT_FALSE(me.canPress("back_btn"));
+  me.select(Item::Parcel);
+  me.wait(600ms);
+  EXPECT_TRUE(me.flag("a2"));
+  EXPECT_TRUE(me.sees("stop_panel"));
+  EXPECT_FALSE(me.canPress("back_btn"));
+  me.closePanel();
+  EXPECT_FALSE(me.sees("stop_panel"));
+  EXPECT_TRUE(me.canPress("back_btn"));
 }
 
 TEST_F(Level2, AKeyLeftInTheLockAtOnceIsFoundThereOnReturn) {
