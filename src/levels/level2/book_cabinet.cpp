@@ -37,9 +37,7 @@ void Level2::bookCabinet() {
       .puzzle("book_store.book_s", shelf)
       .hides("book_store.bookks", p.shelfFilled);
 
-  // Filled, but left before it opened (a panel can lead away): it opens again.
   Timeline& t = timeline("book_store").in("z17");
-  t.frame(1).skipTo(2, both(p.shelfFilled, notYet(p.cabinetOpen)));
   t.frame(2).blocks().step(300ms);
   t.frame(3).step(200ms);
   t.frame(4).unblocks().sets(p.cabinetOpen).after(50ms, then().opens("bg1"));
