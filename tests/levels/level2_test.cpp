@@ -48,6 +48,19 @@ TEST_F(Level2, TheRosesCountOnlyAfterThePaintingAndOnlyInOneVisit) {
   EXPECT_EQ(me.level().view(), "z2");
 }
 
+TEST_F(Level2, TheParcelCoversTheMatchesAndAloneOpensWithNothingSelected) {
+  me.visit({"hit3"});
+  EXPECT_FALSE(me.canPress("stobj3"));
+  me.press("stobj2");
+  me.press("stobj8");
+  EXPECT_TRUE(me.canPress("stobj3"));
+
+  me.inspect(Item::Basket);
+  EXPECT_EQ(me.level().selected(), 2);
+  me.inspect(Item::Parcel);
+  EXPECT_EQ(me.level().selected(), std::nullopt);
+}
+
 TEST_F(Level2, TheBoxBoardIgnoresTapsUntilTheTelevisionIsOn) {
   takeCasketAndBox(me);
   jumpToBoxBoard(me);
