@@ -348,6 +348,20 @@ TEST_F(Level2, AnItemSpentWhileItsPanelIsOpenStaysGone) {
   EXPECT_FALSE(me.sees("inventory.obj17"));
 }
 
+TEST_F(Level2, BothReelsShareOneIconThatCountsThem) {
+  playUpTo(me, "temp10");
+  const std::string icon = "cont_mc.level2.inventory.obj1.";
+  EXPECT_EQ(me.text(icon + "txt"), "1");
+  EXPECT_EQ(me.clip("inventory.obj1.thrd1").pose().alpha, 1);
+  EXPECT_LT(me.clip("inventory.obj1.thrd2").pose().alpha, 1);
+  const auto heldBefore = me.level().held().size();
+
+  pressIn(Item::Bowls, {"panel4.obj13.stobj10"})(me);
+  EXPECT_EQ(me.text(icon + "txt"), "2");
+  EXPECT_EQ(me.clip("inventory.obj1.thrd2").pose().alpha, 1);
+  EXPECT_EQ(me.level().held().size(), heldBefore);
+}
+
 TEST_F(Level2, TheShutterLeadsOnlyOnwardAndTheLevelEndsOneAndAHalfSecondsLater) {
   playUpTo(me, "c15");
   me.visit({"hit11", "shutter_h"});
