@@ -1,6 +1,7 @@
 #include "levels/common/panels.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "levels/common/level.hpp"
 
@@ -47,7 +48,7 @@ Panel& Panels::add(int number, ItemId item) {
 }
 
 std::optional<ItemId> Panels::inspected() const {
-  return open_ != nullptr ? std::optional{open_->item} : std::nullopt;
+  return open_ != nullptr && !aside_ ? std::optional{open_->item} : std::nullopt;
 }
 
 bool Panels::fullyOpen(ItemId item) const {
@@ -55,7 +56,7 @@ bool Panels::fullyOpen(ItemId item) const {
 }
 
 Clip* Panels::closeButton() const {
-  if (open_ == nullptr || closing_) return nullptr;
+  if (open_ == nullptr || closing_ || aside_) return nullptr;
   return &clipOf(*open_)[open_->style.closeButton(open_->number)];
 }
 
@@ -119,6 +120,38 @@ void Panels::dismiss() {
   level_.shell().coverOptions(false);
   level_.strip().deselect();
   shut(*open_);
+}
+
+void Panels::setAside(Clip& away) {
+  if (open_ == nullptr || closing_ || aside_ || away.removed()) return;
+  aside_ = true;
+  Clip& clip = clipOf(*open_);
+  clip.stopTween();
+  clip.hide();
+  fadeShade(0, Duration::zero());
+  level_.shell().coverOptions(false);
+  level_.blockers().setPanelOpen(false);
+  level_.strip().deselect();
+  away.onRemoved([this] {
+    if (!std::exchange(aside_, false)) return;
+    clipOf(*open_).show();
+    dismiss();
+  });
+}
+
+void Panels::bringBack(Point at) {
+  if (!std::exchange(aside_, false)) return;
+  const Panel& panel = *open_;
+  Clip& clip = clipOf(panel);
+  clip.show();
+  clip.moveTo(at);
+  if (panel.style.motion != Motion::Slide) {
+    const double scale = panel.style.openScale;
+    clip.setScale(scale, panel.style.motion == Motion::ZoomIn ? scale : clip.pose().scaleY);
+  }
+  fadeShade(1, Duration::zero());
+  if (panel.coversOptions) level_.shell().coverOptions(true);
+  level_.blockers().setPanelOpen(true);
 }
 
 void Panels::shut(const Panel& panel) {

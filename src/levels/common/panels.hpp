@@ -38,6 +38,12 @@ class Panels {
   void open(ItemId item);
   /// Shuts the open panel at once, for content that leads away to a view.
   void dismiss();
+  /// Hides the open panel where it stands, for content that leads to a view of its own. It still
+  /// counts as open, so that no other opens, until `bringBack`; if `away` leaves the stage first,
+  /// the panel is shut.
+  void setAside(Clip& away);
+  /// Shows the panel that was set aside again, fully open, at `at`. Does nothing if none was.
+  void bringBack(Point at);
 
  private:
   Clip& clipOf(const Panel& panel) const;
@@ -49,6 +55,7 @@ class Panels {
   std::deque<Panel> panels_;
   const Panel* open_ = nullptr;
   bool closing_ = false;
+  bool aside_ = false;
 };
 
 }  // namespace vestry::levels

@@ -233,6 +233,15 @@ Script& Script::showsBack() {
   return does([](const Cue& cue) { cue.level.showBackButton(true); });
 }
 
+Script& Script::setsPanelAside(std::string path) {
+  return does(
+      [path = std::move(path)](const Cue& cue) { cue.level.panels().setAside(cue.clip[path]); });
+}
+
+Script& Script::bringsPanelBack(Point at) {
+  return does([at](const Cue& cue) { cue.level.panels().bringBack(at); });
+}
+
 Script& Script::advert() {
   return does([](const Cue& cue) { cue.level.shell().interAdFun(); });
 }

@@ -104,6 +104,10 @@ class Script {
   /// Both last until the next view is entered.
   Script& hidesBack();
   Script& showsBack();
+  /// Hides the open panel, which still counts as open, until `bringsPanelBack`, or until the clip
+  /// at `path` leaves the stage, which shuts it.
+  Script& setsPanelAside(std::string path);
+  Script& bringsPanelBack(Point at);
   Script& advert();
   /// Starts the escape sequence; the level takes no more input.
   Script& escapes();

@@ -12,6 +12,7 @@ class Board {
     if (rules_.target.empty()) rules_.target = inOrder(rules_.count);
     tiles_.show(rules_.start.empty() ? cue.level.random().generateRandom(1, rules_.count)
                                      : rules_.start);
+    if (rules_.waitsForGate && !rules_.gate.holds()) return;
     tiles_.on(Gesture::Press, [this](int number) { press(tiles_[number]); });
   }
 

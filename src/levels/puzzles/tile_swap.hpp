@@ -13,6 +13,7 @@ struct TileSwap {
   std::vector<int> start{};   ///< Frames. Without them the tiles are shuffled.
   std::vector<int> target{};  ///< Frames. Without them tile i wants frame i.
   Condition gate{};
+  bool waitsForGate = false;  ///< Takes no taps at all unless the gate holds when it is armed.
   Success success;
 
   void arm(const Cue& cue) const;
