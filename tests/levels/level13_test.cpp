@@ -7,6 +7,7 @@ namespace vestry::tests {
 namespace {
 
 using levels::level13::Item;
+using stage::Point;
 using testing::Contains;
 using testing::Not;
 
@@ -64,6 +65,34 @@ TEST_F(Level13, TheCabinetsEmptyOnlyOnceBothTheirThingsAreTaken) {
   me.visit({"hit4"});
   EXPECT_EQ(me.clip("tab1").frame(), 3);
   EXPECT_FALSE(me.sees("www"));
+}
+
+TEST_F(Level13, PanelsSlideInToTheMiddleAndBackToTheirOwnPlaces) {
+  const auto slides = [&](Item item, const std::string& panel, Point parked) {
+    me.inspect(item);
+    EXPECT_EQ(me.clip(panel).position(), (Point{559.05, 345.15})) << panel;
+    me.closePanel();
+    me.wait(500ms);
+    EXPECT_EQ(me.clip(panel).position(), parked) << panel;
+  };
+  playUpTo(me, "gap4");
+  slides(Item::Notebook, "panel12", {-1789.4, 353.7});
+  playUpTo(me, "gap6");
+  slides(Item::JewelBox, "panel7", {-1989.4, 393.9});
+}
+
+TEST_F(Level13, TheBoardTakesNoBallBeforeBothCluesAreRead) {
+  const auto tryAMove = [&] {
+    me.visit({"hit6", "jk"});
+    me.press("puzz.s5");
+    const bool held = me.clip("puzz.s5").glow().has_value();
+    me.press("puzz.s6");
+    return held && me.clip("puzz.s6").frame() == 2;
+  };
+  playUpTo(me, "use5");  // The notebook read, but not the diary.
+  EXPECT_FALSE(tryAMove());
+  playUpTo(me, "open3");
+  EXPECT_TRUE(tryAMove());
 }
 
 TEST_F(Level13, TheDiaryBlocksEverythingWhileItsClaspComesOff) {

@@ -14,7 +14,7 @@ void Level13::batteryLock() {
   }
   bays.skipToView("zoom5", p.batteriesIn);
 
-  sockets(batteries(), p.batteriesIn, "", 1, "", then().opens("zoom5").spends().advert());
+  sockets(batteries(), p.batteriesIn, "", 1, then().opens("zoom5").spends().advert());
 }
 
 void Level13::rightCabinet() {

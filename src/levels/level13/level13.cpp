@@ -61,9 +61,10 @@ Script Level13::pieceTaken(const Counted& counted) {
       .when(equals(counted.held, piecesOfACountedItem), then().sets(counted.all));
 }
 
-void Level13::sockets(const Counted& counted, FlagRow& filled, const std::string& targets,
-                      int firstTarget, const std::string& pictures, const Script& complete) {
-  constexpr Numbered socketPicture{"s"};
+void Level13::sockets(const Counted& counted, FlagRow& filled, const std::string& holder,
+                      int firstTarget, const Script& complete) {
+  const std::string in = holder.empty() ? "" : holder + ".";
+  constexpr Numbered picture{"s"};
   constexpr Numbered useTarget{"hitstobj"};
   for (int socket = 1; socket <= filled.size(); ++socket) {
     const std::string target = useTarget(firstTarget + socket - 1);
@@ -72,8 +73,8 @@ void Level13::sockets(const Counted& counted, FlagRow& filled, const std::string
         .on(target)
         .given(counted.all)
         .once(filled[socket])
-        .shows(pictures + socketPicture(socket), 2)
-        .hides(targets + target)
+        .shows(in + picture(socket), 2)
+        .hides(in + target)
         .adds(counted.held, -1)
         .onIcon(counted.item, then().writes(counted.countText, counted.held))
         .when(filled, then().later(300ms, complete));
@@ -88,11 +89,13 @@ void Level13::hatch() {
   constexpr Numbered socket{"hitstobj"};
   constexpr Numbered picture{"s"};
   Script& open = timeline("hole").in("zoom26").frame(2);
+  Script& twin = timeline("hole").in("bg1").frame(2);
   for (int spindle = 1; spindle <= p.cogsIn.size(); ++spindle) {
     open.useTarget(socket(8 + spindle), p.cogsIn[spindle])
         .shows(picture(spindle), 2, p.cogsIn[spindle]);
+    twin.shows(picture(spindle), 2, p.cogsIn[spindle]);
   }
-  sockets(cogs(), p.cogsIn, "hole.", 9, "hole.", then().opens("zoom25").spends().advert());
+  sockets(cogs(), p.cogsIn, "hole", 9, then().opens("zoom25").spends().advert());
 }
 
 /// The last cog turns the whole train, and the sliding door opens.

@@ -25,9 +25,10 @@ class Level13 : public LevelWith<Progress> {
   // level13.cpp
   void room();
   Script pieceTaken(const Counted& counted);
-  /// One piece goes into a socket; once the last does, `complete` follows.
-  void sockets(const Counted& counted, FlagRow& filled, const std::string& targets, int firstTarget,
-               const std::string& pictures, const Script& complete);
+  /// Each of the use targets `hitstobj<firstTarget>` on, in `holder`, takes one piece and lights
+  /// its picture `s1`, `s2`, ... there; 300 ms after the set is full, `complete` follows.
+  void sockets(const Counted& counted, FlagRow& filled, const std::string& holder, int firstTarget,
+               const Script& complete);
   void hatch();
   void door();
 
