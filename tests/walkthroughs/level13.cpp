@@ -1,7 +1,7 @@
 #include <deque>
 #include <map>
 
-#include "levels/level13/ball_board.hpp"
+#include "levels/level13/marble_board.hpp"
 #include "levels/level13/progress.hpp"
 #include "walkthroughs/walkthrough.hpp"
 
@@ -41,7 +41,7 @@ std::vector<int> wayToPocket(const BallRouting& rules, const BallBoard& board, i
 
 /// Rolls each pocket's balls in, one hole at a time, on a board just set out.
 void routeMarbles(Player& me) {
-  const BallRouting rules = levels::level13::marbleBoard();
+  const BallRouting rules = levels::level13::marbleBoardLayout();
   BallBoard board{rules};
   const auto press = [&](int node) {
     me.press("puzz.s" + std::to_string(node));

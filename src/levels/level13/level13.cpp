@@ -61,6 +61,12 @@ Script Level13::pieceTaken(const Counted& counted) {
       .when(equals(counted.held, piecesOfACountedItem), then().sets(counted.all));
 }
 
+Script Level13::spendsOnce(Flag& done, std::initializer_list<Item> items) {
+  Script spending = then().sets(done);
+  for (const Item item : items) spending.spends(item);
+  return then().when(notYet(done), spending);
+}
+
 void Level13::sockets(const Counted& counted, FlagRow& filled, const std::string& holder,
                       int firstTarget, const Script& complete) {
   const std::string in = holder.empty() ? "" : holder + ".";

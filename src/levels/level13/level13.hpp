@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "levels/common/level.hpp"
@@ -25,6 +26,8 @@ class Level13 : public LevelWith<Progress> {
   // level13.cpp
   void room();
   Script pieceTaken(const Counted& counted);
+  /// A consumption rule of a solved puzzle: the items go, the first time only.
+  Script spendsOnce(Flag& done, std::initializer_list<Item> items);
   /// Each of the use targets `hitstobj<firstTarget>` on, in `holder`, takes one piece and lights
   /// its picture `s1`, `s2`, ... there; 300 ms after the set is full, `complete` follows.
   void sockets(const Counted& counted, FlagRow& filled, const std::string& holder, int firstTarget,

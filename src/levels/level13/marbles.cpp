@@ -1,7 +1,7 @@
 // The marble board under the cup: the notebook says which ball goes to which pocket, the diary how
 // many. Solved, it opens the pink box, and both clues are done with.
-#include "levels/level13/ball_board.hpp"
 #include "levels/level13/level13.hpp"
+#include "levels/level13/marble_board.hpp"
 
 namespace vestry::levels::level13 {
 
@@ -37,13 +37,13 @@ void Level13::diary() {
 }
 
 void Level13::marbleBoard() {
-  puzzles::BallRouting board = level13::marbleBoard();
+  puzzles::BallRouting board = marbleBoardLayout();
   board.gate = both(p.notebookOpened, p.diaryRead);
   board.success.atOnce = then().advert().later(
       300ms, then()
                  .sets(p.pinkBoxOpen)
-                 .when(notYet(p.cluesSpent),
-                       then().sets(p.cluesSpent).spends(Item::Diary).spends(Item::Notebook))
+                 .also(spendsOnce(p.cluesSpent, {Item::Diary, Item::Notebook}))
+                 // The pink box opens in whichever view shows it by then.
                  .does([](const Cue& cue) {
                    if (Clip* box = cue.level.clip().find("pinky")) box->goTo(2);
                  }));

@@ -17,13 +17,14 @@ void Level13::cardCase() {
 
 /// Four suits over four dials: the order of the cards in their case.
 void Level13::cupboard() {
-  const Script spendCardCase =
-      then().when(notYet(p.cardCaseSpent), then().sets(p.cardCaseSpent).spends(Item::CardCase));
   const puzzles::DialLock suits{
       .solution = {2, 4, 1, 3},
       .gate = p.cardsSeen,
       .success = {.atOnce = then().advert().later(
-                      100ms, then().sets(p.cupboardOpen).also(spendCardCase).opens("zoom19"))}};
+                      100ms, then()
+                                 .sets(p.cupboardOpen)
+                                 .also(spendsOnce(p.cardCaseSpent, {Item::CardCase}))
+                                 .opens("zoom19"))}};
   view("zoom21").from("zoom19").puzzle("loun4", suits);
 
   for (View* shown : {&mainView(), &view("zoom19"), &view("zoom25")}) {

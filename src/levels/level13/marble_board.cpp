@@ -1,8 +1,8 @@
-#include "levels/level13/ball_board.hpp"
+#include "levels/level13/marble_board.hpp"
 
 namespace vestry::levels::level13 {
 
-puzzles::BallRouting marbleBoard() {
+puzzles::BallRouting marbleBoardLayout() {
   constexpr int balls = 28;
   constexpr int pockets = 4;
   constexpr int kinds = 4;

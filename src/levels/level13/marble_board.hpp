@@ -6,6 +6,6 @@ namespace vestry::levels::level13 {
 
 /// The marble board on the low table: a ring of sixteen holes with a grid of six on either side,
 /// and four pockets. Its pieces are the level's, the rules the board's own.
-puzzles::BallRouting marbleBoard();
+puzzles::BallRouting marbleBoardLayout();
 
 }  // namespace vestry::levels::level13
