@@ -71,6 +71,8 @@ TEST_F(Level13, PanelsSlideInToTheMiddleAndBackToTheirOwnPlaces) {
   const auto slides = [&](Item item, const std::string& panel, Point parked) {
     me.inspect(item);
     EXPECT_EQ(me.clip(panel).position(), (Point{559.05, 345.15})) << panel;
+    EXPECT_FALSE(me.canPress("back_btn") || me.canTap("options"));
+    EXPECT_TRUE(me.canPress("storagedevice.stobj8"));  // An item can still be chosen for it.
     me.closePanel();
     me.wait(500ms);
     EXPECT_EQ(me.clip(panel).position(), parked) << panel;
