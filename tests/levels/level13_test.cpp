@@ -157,6 +157,33 @@ TEST_F(Level13, TheTelevisionKeepsThePlayerUntilPlayIsPressed) {
   EXPECT_EQ(me.clip("tv").frame(), 3);
 }
 
+TEST_F(Level13, EmblemsTradePlacesOnlyAtTheButtonAndOnlyAsAPair) {
+  playUpTo(me, "open5");
+  me.visit({"hit5", "ffg"});
+  const auto emblems = [&] {
+    std::vector<int> frames;
+    for (int tile = 1; tile <= 9; ++tile) {
+      frames.push_back(me.clip("blue.loun5.s" + std::to_string(tile)).frame());
+    }
+    return frames;
+  };
+  ASSERT_TRUE(me.waitUntil([&] { return me.canPress("blue.loun5.r"); }));  // Shuffled by then.
+  const std::vector<int> shuffled = emblems();
+  me.press("blue.loun5.r");
+  me.press("blue.loun5.s1", 2);
+  me.press("blue.loun5.r");
+  me.press("blue.loun5.s1");
+  me.press("blue.loun5.s2");
+  EXPECT_EQ(emblems(), shuffled);
+
+  me.press("blue.loun5.r");
+  std::vector<int> swapped = shuffled;
+  std::swap(swapped[0], swapped[1]);
+  EXPECT_EQ(emblems(), swapped);
+  me.press("blue.loun5.r");
+  EXPECT_EQ(emblems(), swapped);
+}
+
 TEST_F(Level13, ASwapThatSortsTheEmblemsOpensTheCabinetOnceAndCallsNoAdvert) {
   take("open5");
   EXPECT_FALSE(me.canPress("blue.loun5.s1") || me.canPress("blue.loun5.r"));
