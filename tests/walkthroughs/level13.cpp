@@ -122,6 +122,7 @@ Walkthrough walkthrough() {
   const Act spellRocker = [](Player& me) {
     me.inspect(Item::JewelBox);
     me.pressIfThere("panel7.obj7.box");
+    me.study("the letter wheels under six records");
     me.setDials("panel7.obj7.loun2.s", {18, 15, 3, 11, 5, 18});
   };
   const auto fillBay = [=](int bay) {
@@ -138,6 +139,7 @@ Walkthrough walkthrough() {
       {"count the cherries on the dials", "open1",
        [=](Player& me) {
          me.visit(drinksLock);
+         me.study("a glass over each dial");
          me.setDials("loun1.s", {1, 2, 3, 4});
        }},
       {"lift the cushion", "gap1", pressAt(sofa, {"pillow.hjk"})},
@@ -185,6 +187,7 @@ Walkthrough walkthrough() {
       {"set the suits", "open4",
        [=](Player& me) {
          me.visit(suitsLock);
+         me.study("a numbered card over each dial");
          me.setDials("loun4.s", {2, 4, 1, 3});
        }},
       {"take the cupboard's cog", "k10", pressAt(cupboard, {"cupp.thingsa10"})},
