@@ -61,11 +61,11 @@ void Level13::television() {
 }
 
 void Level13::blueCabinet() {
+  constexpr int emblemCount = 9;
   const Script emblemsAtRandom = then().does([](const Cue& cue) {
     constexpr Numbered tile{"s"};
-    constexpr int tiles = 9;
     int place = 0;
-    for (const int emblem : cue.level.random().generateRandom(1, tiles)) {
+    for (const int emblem : cue.level.random().generateRandom(1, emblemCount)) {
       cue.clip[tile(++place)].goTo(emblem);
     }
   });
@@ -95,7 +95,7 @@ void Level13::blueCabinet() {
 
   // A tap may find the emblems in order as well as a swap; either opens the cabinet once.
   const Script opened = then().later(300ms, then().sets(p.blueCabinetOpen).opens("zoom23"));
-  const puzzles::TileSwapByButton emblems{.count = 9,
+  const puzzles::TileSwapByButton emblems{.count = emblemCount,
                                           .gate = p.emblemsShown,
                                           .byTile = {.atOnce = then().advert().also(opened)},
                                           .byButton = {.atOnce = opened}};
