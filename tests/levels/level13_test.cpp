@@ -22,6 +22,23 @@ struct Level13 : LevelTest<13> {
   }
 };
 
+TEST_F(Level13, BackLeadsFromEachCloserLookToWhereItWasOpenedAndThenToTheRoom) {
+  struct Look {
+    const char* hitArea;
+    const char* link;
+    const char* parent;
+  };
+  for (const Look look :
+       {Look{"hit4", "www", "zoom5"}, Look{"hit4", "www1", "zoom5"}, Look{"hit6", "jk", "zoom3"},
+        Look{"hit3", "pop", "zoom19"}, Look{"hit5", "ffg", "zoom23"}}) {
+    me.visit({look.hitArea, look.link});
+    me.press("back_btn");
+    EXPECT_EQ(me.level().view(), look.parent) << look.link;
+    me.press("back_btn");
+    EXPECT_EQ(me.level().view(), "bg1") << look.link;
+  }
+}
+
 TEST_F(Level13, EachPieceCountsOnTheIconAndTheBaysTakeThemOnlyOnceAllAreHeld) {
   playUpTo(me, "p6");
   EXPECT_EQ(me.text("cont_mc.level13.storagedevice.stobj3.battery_txt"), "1");
