@@ -60,7 +60,7 @@ void Level9::chest(int panel, Item item, Item content, Flag& pried) {
       .consumesFinished();
 
   Panel& shown = this->panel(panel, item);
-  shown.style.deselectsOnOpening = panel == 1;  // As written: only the first lets go of the item.
+  shown.style.deselectsOnOpening = panel == 1;  // Only the first lets go of the item.
   shown.closed.showsIcon(item, 2, allOf(pried, notYet(taken(content))));
   finishedWith(item, taken(content), spent(item));
 

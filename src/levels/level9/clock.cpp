@@ -43,7 +43,7 @@ void Level9::gramophone() {
 
 void Level9::hollowBall() {
   Panel& shown = panel(4, Item::HollowBall);
-  shown.consumesOnClosing = false;  // As written: the ball goes with the clock's hands.
+  shown.consumesOnClosing = false;  // The ball goes with the clock's hands.
   shown.closed.showsIcon(Item::HollowBall, 2, p.hollowBallOpened);
   finishedWith(Item::HollowBall, p.handsSet, spent(Item::HollowBall));
 

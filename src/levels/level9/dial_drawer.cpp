@@ -33,7 +33,7 @@ void Level9::secondCupboard() {
 
 void Level9::creel() {
   Panel& shown = panel(3, Item::Creel);
-  shown.coversOptions = false;  // As written.
+  shown.coversOptions = false;  // The creel opens without covering the options button.
   shown.closed.showsIcon(Item::Creel, 2, allOf(p.creelOpened, notYet(taken(Item::Pouch))));
   finishedWith(Item::Creel, taken(Item::Pouch), spent(Item::Creel));
 
@@ -61,7 +61,7 @@ void Level9::pouch() {
 void Level9::parchment() {
   Panel& shown = panel(7, Item::Parchment);
   shown.style.openAt = {178.5, 88.3};
-  shown.consumesOnClosing = false;  // As written: the parchment goes with the drawer's dials.
+  shown.consumesOnClosing = false;  // The parchment goes with the drawer's dials.
   shown.closed.showsIcon(Item::Parchment, 2, p.parchmentUnrolled);
   finishedWith(Item::Parchment, p.dialSolved, spent(Item::Parchment));
 

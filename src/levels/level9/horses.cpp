@@ -6,7 +6,7 @@
 namespace vestry::levels::level9 {
 
 void Level9::pictureFrame() {
-  // As written, the frame stays after the horses are set, until the next use of an item.
+  // The frame stays after the horses are set, until the next use of an item.
   Panel& shown = panel(8, Item::PictureFrame);
   shown.consumesOnClosing = false;
   shown.closed.showsIcon(Item::PictureFrame, 2, p.pictureFrameOpened);
