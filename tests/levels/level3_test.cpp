@@ -53,10 +53,12 @@ TEST_F(Level3, TheCaddyOpenedLastHandsOverTheSquareLocketStraightToTheStrip) {
   EXPECT_EQ(me.clip("storagedevice.stobj1.obj12").pose().alpha, 1);
   EXPECT_LT(me.clip("storagedevice.stobj1.obj11").pose().alpha, 1);
 
-  me.visit({});
-  me.visit(shelf);
-  EXPECT_THAT(frames(me, "can", 3), ElementsAre(2, 3, 2));
-  EXPECT_FALSE(me.sees("can2.thing2"));
+  // The room's caddies too, which are pictures.
+  for (const Route& route : {Route{}, shelf}) {
+    me.visit(route);
+    EXPECT_THAT(frames(me, "can", 3), ElementsAre(2, 3, 2));
+    EXPECT_FALSE(me.sees("can2.thing2"));
+  }
   EXPECT_EQ(me.counter("gcout"), 1);
   // Two of the three pieces open no panel.
   me.select(Item::Lockets);

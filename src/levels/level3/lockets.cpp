@@ -46,6 +46,7 @@ void Level3::caddies() {
                                             .gives(Item::Lockets)
                                             .also(locketsShown()))
         .hides("thing2");
+    timeline("can" + std::to_string(caddy)).in("bg1").frame(3).hides("thing2");
   }
 }
 
