@@ -61,8 +61,10 @@ void Level3::screws() {
     t.frame(7).unblocks().when(p.screwOut, then().onLevel(then().shows("gls", glassOff)),
                                then().givesBack());
   }
+}
 
-  // The case in its close-up, and its twin in the room, which only the iron key acts on.
+/// The case in its close-up, and its twin in the room, which only the iron key acts on.
+void Level3::glassCase() {
   for (const char* label : {"zoom13", "bg1"}) {
     const bool closeUp = std::string_view(label) == "zoom13";
     Timeline& t = timeline("gls").in(label);
@@ -75,8 +77,9 @@ void Level3::screws() {
     Script& off = t.frame(glassOff);
     if (closeUp) off.link("zss5", "zoom14");
     off.skipTo(pictureWhole, p.portraitWhole);
-    if (closeUp)
+    if (closeUp) {
       t.frame(pictureWhole).link("zss51", "zoom14").skipTo(keyholeBare, taken(Item::Scissors));
+    }
     t.frames(slidingUp, keyholeBare - 1).step(300ms);
     t.frame(keyholeBare).useTarget("hitstobj7");
   }

@@ -18,6 +18,7 @@ Level3::Level3(const Setting& setting) : LevelWith(setting, itemCount) {
   drinksTable();
   bottle();
   screws();
+  glassCase();
   portrait();
 
   cats();

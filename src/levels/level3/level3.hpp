@@ -36,6 +36,7 @@ class Level3 : public LevelWith<Progress> {
   void drinksTable();
   void bottle();
   void screws();
+  void glassCase();
   void portrait();
   void door();
 
