@@ -160,7 +160,7 @@ Walkthrough walkthrough() {
       {"turn the first cat's vase", "open17", vase("zsss2")},
       {"turn the second cat's vase", "open19", vase("zsss4")},
       {"turn the third cat's vase", "open21", vase("zsss6")},
-      {"take the scissors", "th10", pressAt(catsCloseUp, {"cat3.thing10"})},
+      {"take the scissors", "th10", pressAt(cats, {"cat3.thing10"})},
 
       {"cut the cushion's seam", "use10",
        useIn(Item::Cushion, Item::Scissors, "panel5.hitstobj10")},
