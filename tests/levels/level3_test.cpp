@@ -145,6 +145,18 @@ TEST_F(Level3, TheScrewdriverComesBackWhenTheViewIsLeftAndIsSpentOnTheLastScrew)
   EXPECT_TRUE(me.canPress("gls.zss5"));
 }
 
+// The panel and the screw share one cover, which stays up while either needs it.
+TEST_F(Level3, APanelOpenedWhileAScrewTurnsLeavesTheCaseCovered) {
+  playUpTo(me, "use2");
+  useAt(glassCase, Item::Screwdriver, "gls.hitstobj2")(me);
+  me.inspect(Item::Cushion);
+  me.wait(2s);
+  EXPECT_EQ(me.clip("gls.scr1").frame(), 7);
+  EXPECT_FALSE(me.canPress("back_btn"));
+  me.closePanel();
+  EXPECT_TRUE(me.canPress("back_btn"));
+}
+
 TEST_F(Level3, ThePortraitTurnsUpBeforeItsTilesTrade) {
   playUpTo(me, "open14");
   me.visit(portrait);
