@@ -105,12 +105,14 @@ TEST_F(LightOnceBoard, ACellLightsOnceAndARowIsThrownBackAfterItsDelay) {
   EXPECT_FALSE(cell(1).armed());
   tap(4);
   EXPECT_THAT(frames(), ElementsAre(2, 2, 1, 2, 1, 1));
-  // Thrown back at once, though it shows so only later: a cell lit meanwhile still counts.
+  // Thrown back at once, though it shows so only later: a cell lit meanwhile counts, and stays lit.
   EXPECT_TRUE(cell(1).armed());
   tap(1);
   stage.advance(100ms);
-  EXPECT_THAT(frames(), ElementsAre(1, 1, 1, 1, 1, 1));
+  EXPECT_THAT(frames(), ElementsAre(2, 1, 1, 1, 1, 1));
   EXPECT_FALSE(cell(1).armed());
+  for (const int number : {2, 3}) tap(number);
+  EXPECT_TRUE(board()["hit1"].visible());
 }
 
 TEST_F(LightOnceBoard, FinishedRowsStayLitAndTheLastSolvesIt) {

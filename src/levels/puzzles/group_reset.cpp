@@ -74,8 +74,11 @@ class Board {
       state(tile) = 1;
       arm(tile);
     }
+    // A tile tapped since then counts, and must not go dark with the others.
     const auto show = [this, first = first, last = last] {
-      for (int tile = first; tile <= last; ++tile) tiles_[tile].goTo(1);
+      for (int tile = first; tile <= last; ++tile) {
+        if (state(tile) == 1) tiles_[tile].goTo(1);
+      }
     };
     if (rules_.resetDelay == Duration::zero()) {
       show();

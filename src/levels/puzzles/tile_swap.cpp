@@ -1,5 +1,7 @@
 #include "levels/puzzles/tile_swap.hpp"
 
+#include <algorithm>
+
 #include "levels/common/level.hpp"
 
 namespace vestry::levels::puzzles {
@@ -9,16 +11,33 @@ class Board {
  public:
   Board(const Cue& cue, TileSwap rules)
       : cue_(cue), rules_(std::move(rules)), tiles_(cue.clip, rules_.tiles, rules_.count) {
-    if (rules_.target.empty()) rules_.target = inOrder(rules_.count);
-    tiles_.show(rules_.start.empty() ? cue.level.random().generateRandom(1, rules_.count)
-                                     : rules_.start);
+    const int first = rules_.firstPicture;
+    if (rules_.target.empty()) {
+      for (const int picture : inOrder(rules_.count)) rules_.target.push_back(first + picture - 1);
+    }
+    if (rules_.start.empty()) {
+      rules_.start = cue.level.random().generateRandom(first, first + rules_.count - 1);
+    }
+    if (rules_.faceDown) {
+      tiles_.show(std::vector<int>(rules_.start.size(), *rules_.faceDown));
+    } else {
+      tiles_.show(rules_.start);
+    }
     if (rules_.waitsForGate && !rules_.gate.holds()) return;
-    tiles_.on(Gesture::Press, [this](int number) { press(tiles_[number]); });
+    tiles_.on(Gesture::Press, [this](int number) { press(number); });
   }
 
  private:
-  void press(Clip& tile) {
-    if (Clip* first = std::exchange(chosen_, nullptr)) {
+  bool allUp() const {
+    const std::vector<int> frames = tiles_.frames();
+    return std::find(frames.begin(), frames.end(), *rules_.faceDown) == frames.end();
+  }
+
+  void press(int number) {
+    Clip& tile = tiles_[number];
+    if (rules_.faceDown && !allUp()) {
+      tile.goTo(rules_.start.at(static_cast<std::size_t>(number - 1)));
+    } else if (Clip* first = std::exchange(chosen_, nullptr)) {
       first->setGlow({});
       const int frame = first->frame();
       first->goTo(tile.frame());
