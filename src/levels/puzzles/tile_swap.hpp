@@ -11,7 +11,7 @@ struct TileSwap {
   Numbered tiles{"p"};
   int count = 0;
   std::vector<int> start{};   ///< Frames. Without them the tiles are shuffled.
-  std::vector<int> target{};  ///< Frames. Without them tile i wants frame i.
+  std::vector<int> target{};  ///< Frames, 0 for any. Without them tile i wants frame i.
   Condition gate{};
   bool waitsForGate = false;  ///< Takes no taps at all unless the gate holds when it is armed.
   Success success;
