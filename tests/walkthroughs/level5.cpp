@@ -113,7 +113,6 @@ void brushInHand(Player& me) {
 
 Act inkMap(int well, const std::string& mapTarget) {
   return [well, mapTarget](Player& me) {
-    me.inspect(Item::CityMap);
     brushInHand(me);
     const Well& dip = wells.at(static_cast<std::size_t>(well - 1));
     me.inspect(Item::Inkstand);
@@ -186,7 +185,11 @@ Walkthrough walkthrough() {
     me.wait(300ms);
   };
   const Act putFireOut = [](Player& me) {
-    while (me.clip("fire").frame() < 8) me.pressIfThere("fire.zs91");
+    constexpr int bursts = 3;
+    for (int burst = 0; burst < bursts && me.clip("fire").frame() < 8; ++burst) {
+      me.pressIfThere("fire.zs91");
+    }
+    me.wait(300ms);
   };
   const Act openCasket = [=](Player& me) {
     me.visit(fireback);
@@ -210,8 +213,9 @@ Walkthrough walkthrough() {
         [frame](Player& me) { return me.flag("use8") || me.clip("panel3.map1").frame() >= frame; };
   };
   const auto inTheFireplace = [](Player& me) {
+    if (me.level().view() != "zoom16") return false;
     const int frame = me.clip("fire").frame();
-    return me.level().view() == "zoom16" && frame >= 2 && frame < 8;
+    return frame >= 2 && frame < 8;
   };
 
   return {
