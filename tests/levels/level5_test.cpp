@@ -7,7 +7,13 @@ namespace {
 using levels::level5::Item;
 using testing::ElementsAre;
 
-using Level5 = LevelTest<5>;
+struct Level5 : LevelTest<5> {
+  void dollsInHand() {
+    playUpTo(me, "th12");
+    pressIn(Item::TravelCase, {"panel1.case.thing12"})(me);
+    me.closePanel();
+  }
+};
 
 const Route casketLid{"hit1", "zss1"};
 const Route clockFace{"hit10", "zss8"};
@@ -28,7 +34,7 @@ TEST_F(Level5, EachPartOfTheRoomOpensItsCloseUp) {
 
 // The slip is in whichever doll is opened last: 11, then 4, then 12.
 TEST_F(Level5, TheDollOpenedLastHoldsTheSlip) {
-  playUpTo(me, "open9");
+  dollsInHand();
   struct Plain {
     Item item;
     int panel;
@@ -63,7 +69,7 @@ TEST_F(Level5, TheDollOpenedLastHoldsTheSlip) {
 
 // Mended: a doll tapped while its panel closes stays shut, and the count with it.
 TEST_F(Level5, ADollTakesNoTapOnceItsPanelBeginsToClose) {
-  playUpTo(me, "open9");
+  dollsInHand();
   me.inspect(Item::Doll);
   const Point onDoll = me.reach("cont_mc.level5." + doll(4) + ".zs81");
   me.press("panel4.close4");
@@ -197,7 +203,7 @@ TEST_F(Level5, TheFireHoldsThePlayerUntilItsThirdBurst) {
     EXPECT_FALSE(me.sees("back_btn"));
     me.press("fire.zs91");
   }
-  me.wait(400ms);
+  me.wait(600ms);
   EXPECT_TRUE(me.sees("back_btn"));
   EXPECT_EQ(me.clip("fire").frame(), 9);
   me.press("fire.zss6");

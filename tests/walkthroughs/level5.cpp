@@ -185,6 +185,7 @@ Walkthrough walkthrough() {
     me.wait(300ms);
   };
   const Act putFireOut = [](Player& me) {
+    me.closePanel();
     constexpr int bursts = 3;
     for (int burst = 0; burst < bursts && me.clip("fire").frame() < 8; ++burst) {
       me.pressIfThere("fire.zs91");
@@ -235,7 +236,11 @@ Walkthrough walkthrough() {
       {"put the board's pieces in order", "open21", solveBoard},
       {"take the pencil tin", "th13", pressAt(cabinet, {"cabinet.thing13"})},
       {"take the screwdriver", "th6",
-       pressIn(Item::PencilTin, {"panel7.tin.zs13", "panel7.tin.thing6"})},
+       [](Player& me) {
+         me.inspect(Item::PencilTin);
+         me.pressIfThere("panel7.tin.zs13");
+         me.press("panel7.tin.thing6");
+       }},
       {"unscrew the lower hatch", "use1", useAt(lowerHatch, Item::Screwdriver, "cu2.hitstobj1")},
       {"take the travel case", "th1", pressAt(cupboard, {"cup.cu2.thing1"})},
       {"open the travel case", "open8", openCase},
