@@ -25,11 +25,11 @@ const std::vector<Well> wells{{1, "hitstobj9", "zs56", 2},    // round
 // The brush's icon.
 constexpr int uncharged = 1;
 
-/// The map's frames: the stage that each use of the brush starts from, and where it ends.
+/// The map's frames that each use of the brush plays.
 struct MapStage {
   int first;
   int last;
-  std::string target;  ///< Listens at `first`, and is not drawn on other frames.
+  std::string target;  ///< Drawn only on the frame before `first`, where it listens.
   int charge;          ///< Of the brush that inks this stage.
 };
 
