@@ -88,6 +88,18 @@ TEST_F(Level5, TheUnscrewedHatchOffersNoWayToItsScrews) {
   EXPECT_EQ(me.clip("cup.cu2").frame(), 6);
 }
 
+// The room's cabinet is a picture of the close-up's: open, solved, and the tin gone once taken.
+TEST_F(Level5, TheRoomShowsTheWallCabinetAsFarAsItHasCome) {
+  playUpTo(me, "th13");
+  me.visit({});
+  EXPECT_EQ(me.clip("cabinet").frame(), 3);
+  EXPECT_TRUE(me.sees("cabinet.thing13"));
+  me.visit({"hit2"});
+  me.press("cabinet.thing13");
+  me.visit({});
+  EXPECT_FALSE(me.sees("cabinet.thing13"));
+}
+
 // Mended: the cover of the fig's digging and that of a panel each stay up while either needs it.
 TEST_F(Level5, APanelOpenedWhileTheFigIsDugKeepsTheRoomCovered) {
   playUpTo(me, "use3");

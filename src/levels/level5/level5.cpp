@@ -50,7 +50,10 @@ void Level5::room() {
       .hides("plant.thing8", taken(Item::ShutterCrank))
       .also(shutterAsWound())
       .shows("box1", 2, p.casketOpen)
-      .hides("box1.thing9", taken(Item::Brush));
+      .hides("box1.thing9", taken(Item::Brush))
+      .shows("cabinet", 2, p.cabinetOpen)
+      .shows("cabinet", 3, p.boardSolved)
+      .hides("cabinet.thing13", taken(Item::PencilTin));
 }
 
 Script Level5::setsIcon(Item item, const std::string& path, int frame, Condition condition) {
