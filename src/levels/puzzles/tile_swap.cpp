@@ -7,6 +7,11 @@
 namespace vestry::levels::puzzles {
 namespace {
 
+bool meets(const std::vector<int>& frames, const std::vector<int>& target) {
+  return std::equal(frames.begin(), frames.end(), target.begin(), target.end(),
+                    [](int frame, int wanted) { return wanted == 0 || frame == wanted; });
+}
+
 class Board {
  public:
   Board(const Cue& cue, TileSwap rules)
@@ -48,7 +53,7 @@ class Board {
       tile.setGlow(cue_.level.family().strip.itemGlow);
     }
 
-    if (tiles_.frames() != rules_.target || !rules_.gate.holds()) return;
+    if (!meets(tiles_.frames(), rules_.target) || !rules_.gate.holds()) return;
     tile.setGlow({});
     tiles_.disarm();
     rules_.success.run(cue_);

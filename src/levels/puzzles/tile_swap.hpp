@@ -12,7 +12,7 @@ struct TileSwap {
   Numbered tiles{"p"};
   int count = 0;
   std::vector<int> start{};   ///< Frames. Without them the tiles are shuffled.
-  std::vector<int> target{};  ///< Frames. Without them tile i wants picture i.
+  std::vector<int> target{};  ///< Frames, 0 for any. Without them tile i wants picture i.
   int firstPicture = 1;       ///< The frame of picture 1; a shuffle draws from it on.
   /// Where set, the tiles lie on this frame at first, and a press turns one up to its start
   /// frame. The pairs begin once all are up.
