@@ -18,7 +18,8 @@ void Level10::exitPlate() {
       .hides("ways2", p.doorUnlocked)
       .onTap("ways2", then().hides("ways2").sets(p.doorUnlocked).shows("bigway", 2));
 
-  Timeline& twin = timeline("escapeway").in("bg1").in("s22");
+  // Through the open door, in "s22", the plate is out of sight.
+  Timeline& twin = timeline("escapeway").in("bg1");
   twin.frame(1).skipTo(3, p.plateLoosened).skipTo(2, p.screwsOut);
   twin.frame(3).hides("ways2", p.doorUnlocked);
   for (View* shown : {&mainView(), &view("s21"), &view("s22")}) {
