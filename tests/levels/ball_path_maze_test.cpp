@@ -209,30 +209,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BallPathMazeTest, AFingerThatJumpsSkipsNoCheckpoint) {
   enter();
-  // After the first small move, one reading at the far end and one back: the way between them
-  // passes the middle cell.
-  trace({cell(1) + Point{1, 0}, cell(3), cell(2)});
+  // One reading at the far end and one back: the way between them passes the middle cell.
+  trace({cell(3), cell(2)});
   EXPECT_EQ(shell_.adverts, 1);
 }
 
 TEST_F(BallPathMazeTest, AFingerThatJumpsPassesThroughNoWall) {
   enter();
   // Under the row, from below the first cell to below the last in one reading, through the wall.
-  trace({cell(1) + Point{1, 0}, cell(2), cell(1), cell(1, 2), cell(3, 2), cell(3), cell(2)});
+  trace({cell(2), cell(1), cell(1, 2), cell(3, 2), cell(3), cell(2)});
   EXPECT_EQ(shell_.adverts, 0);
 }
 
-TEST_F(BallPathMazeTest, TheBallKeepsItsDistanceFromThePointerAndDrawsALineWhileHeld) {
+TEST_F(BallPathMazeTest, TheBallKeepsItsDistanceFromWhereItWasPressedAndDrawsALineWhileHeld) {
   enter();
-  const Point pressed = *stage().pointOn(ball());
+  const Point pressed = *stage().pointOn(ball()) + Point{8, 0};
   stage().pointer().down(pressed);
-  stage().pointer().move(pressed + Point{5, 0});
-  EXPECT_EQ(ball().position(), home);  // The drag begins with the first move.
+  // A finger's first reading may come from well away, and the ball does not fall behind it.
   stage().pointer().move(pressed + Point{45, 0});
-  EXPECT_EQ(ball().position(), (home + Point{40, 0}));
+  EXPECT_EQ(ball().position(), (home + Point{45, 0}));
+  stage().pointer().move(pressed + Point{60, 0});
   EXPECT_EQ(maze()["mc"].lines().size(), 2U);
   EXPECT_EQ(maze()["mc"].lines().back().width, 10);
-  stage().pointer().up(pressed + Point{45, 0});
+  stage().pointer().up(pressed + Point{60, 0});
   EXPECT_TRUE(maze()["mc"].lines().empty());
 }
 

@@ -29,9 +29,12 @@ class Maze {
     ball_.onPress([this] { grab(); });
   }
 
+  /// The ball keeps the distance from the pointer that it had at the press: a finger's first
+  /// move may come from far off, and would leave the ball that far behind it all the way.
   void grab() {
-    dragging_ = false;
     lineEnd_ = canvas_.toLocal(ball_.stage().pointer().position());
+    ball_.startDrag(Clip::Grip::KeepOffset);
+    sweptFrom_ = ball_.position();
     ball_.onStageMove([this](Point at) { moved(at); });
     ball_.onStageRelease([this] { released(); });
   }
@@ -41,11 +44,6 @@ class Maze {
     canvas_.drawLine({lineEnd_, lineTo, rules_.lineWidth, rules_.lineColor});
     lineEnd_ = lineTo;
 
-    // The ball stays put at the first move, and from then on keeps its distance from the pointer.
-    if (!std::exchange(dragging_, true)) {
-      ball_.startDrag(Clip::Grip::KeepOffset);
-      sweptFrom_ = ball_.position();
-    }
     ball_.raise();
     sweep();
   }
@@ -101,7 +99,6 @@ class Maze {
   Parts walls_;
   std::vector<Clip*> checkpoints_;
   int count_ = 0;
-  bool dragging_ = false;
   Point lineEnd_;
   Point sweptFrom_;
 };
