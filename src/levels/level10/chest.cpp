@@ -62,6 +62,7 @@ void Level10::maze() {
 }
 
 void Level10::mazeDrawer() {
+  view("s5").shows("cupboard1.ballspuz", 2, p.mazeDrawerOpen);
   view("s43").shows("cupboard1.ballspuz", 2, p.mazeDrawerOpen);
   mainView().shows("cupboard1.ballspuz", 2, p.mazeDrawerOpen);
 
