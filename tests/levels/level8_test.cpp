@@ -42,8 +42,8 @@ TEST_F(Level8, AnItemTakenAtOnceStaysInTheStrip) {
 TEST_F(Level8, ClosingAPanelClearsTheGlowOfAnItemSelectedInIt) {
   playUpTo(me, "use4");
   me.inspect(Item::LeatherBag);
-  me.select(Item::Mallet);
-  ASSERT_TRUE(me.clip("storagedevice.obj7").glow());
+  me.select(Item::Screwdriver);
+  ASSERT_TRUE(me.clip("storagedevice.obj1").glow());
   me.closePanel();
   EXPECT_EQ(me.level().selected(), std::nullopt);
   for (const int item : me.level().held()) {
@@ -94,7 +94,7 @@ TEST_F(Level8, TheFruitBoxOpensOnlyOnceTheDrawerIsOpenWithOneMoreTurn) {
 }
 
 TEST_F(Level8, TheCupboardAndTheKeypadRefuseTheirItemsUntilTheirTime) {
-  playUpTo(me, "use17");
+  playUpTo(me, "th17");
   useAt(cupboard, Item::DiamondTile, "cubb_mc.hitstobj12")(me);
   EXPECT_TRUE(me.holds(Item::DiamondTile));
   EXPECT_FALSE(me.flag("use12"));
@@ -108,8 +108,8 @@ TEST_F(Level8, TheCupboardAndTheKeypadRefuseTheirItemsUntilTheirTime) {
 
 TEST_F(Level8, TheKeypadKeepsThePlayerUntilItTakesTwentyThree) {
   playUpTo(me, "open16");
-  me.visit(keypad);
   me.wait(100ms);
+  ASSERT_EQ(me.level().view(), "zoom3");
   EXPECT_FALSE(me.sees("back_btn"));
   me.press(key(2));
   me.press(key(4));
@@ -145,7 +145,7 @@ struct Opened {
 
 class ASolvedLock : public Level8, public testing::WithParamInterface<Opened> {};
 
-TEST_P(ASolvedLock, ShowsItselfOpenAndThenEmptyAndTakesNoTurn) {
+TEST_P(ASolvedLock, ShowsItselfOpenAndThenEmpty) {
   const Opened& lock = GetParam();
   playUpTo(me, lock.taken);
   me.visit({});

@@ -18,7 +18,9 @@ Script& Level8::opensInTwoSteps(const std::string& clip, const std::string& view
   return t.frame(opened).unblocks().pickUp(pickUp, content);
 }
 
+/// The pry bar lies in the log basket.
 void Level8::crate() {
+  view("zoom7").pickUp("thing5", Item::PryBar);
   use(Item::PryBar).on("hitstobj1").once(p.crateForced).spends().shows("bagbo_mc", 2);
   opensInTwoSteps("bagbo_mc", "zoom8", "hitstobj1", p.crateForced, "thing6", Item::LeatherBag)
       .sets(p.crateOpen);
@@ -58,17 +60,21 @@ void Level8::leatherBag() {
   t.frame(3).showsIcon(Item::LeatherBag, 3).pickUp("thing12", Item::Corkscrew);
 }
 
-/// Recess `recess` of the bag's clasp, and of its icon's, which is `d1`, `d2` or `d3`.
+/// Recess `recess` of the bag's clasp; its icon shows it as `d1`, `d2` or `d3`.
 void Level8::charm(int recess, Item item, Flag& placed, const std::string& place) {
-  const std::string number = std::to_string(recess);
+  // Entering its frame 2 makes the icon's recesses anew, so it shows all that are filled.
+  Script iconRecesses = then().goesTo(2);
+  for (int each = 1; each <= p.charmIn.size(); ++each) {
+    iconRecesses.shows("d" + std::to_string(each), 2, p.charmIn[each]);
+  }
   use(item)
       .inPanelOf(Item::LeatherBag)
       .on("hitstobj" + std::to_string(recess + 3))
       .once(placed)
       .spends()
-      .onIcon(Item::LeatherBag, then().goesTo(2).shows("d" + number, 2))
-      .shows("panel1.bag_mc." + place, 2)
       .sets(p.charmIn[recess])
+      .onIcon(Item::LeatherBag, iconRecesses)
+      .shows("panel1.bag_mc." + place, 2)
       .when(p.charmIn, then().shows("panel1.bag_mc", 2).advert());
 }
 

@@ -52,6 +52,7 @@ void Level8::room() {
       .shows("loc_mc", 5, p.padlockOpened)
       .hides("li_mc", p.padlockOpened)
       .shows("bagbo_mc", 4, p.crateOpen)
+      .shows("pig_mc", 4, p.pigBroken)
       .shows("clo_mc", 3, p.blindRaised)
       .shows("ac_mc", 2, p.keypadOpen)
       .shows("door_mc", 2, p.doorAjar)

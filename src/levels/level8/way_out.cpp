@@ -32,6 +32,7 @@ void Level8::keypad() {
                                   .code = "23",
                                   .armingDelay = 10ms,
                                   .success = {.atOnce = then().goesTo(lit)}};
+  view("zoom15").shows("ac_mc", 2, p.keypadOpen);  // Beside the cupboard, joined by its cable.
   Timeline& t = timeline("ac_mc").in("zoom3");
   t.frame(1).useTarget("hitstobj17").skipTo(lit, p.coverUnscrewed);
   t.frame(2).hidesBack().puzzle("", keys);
@@ -68,7 +69,8 @@ void Level8::cupboard() {
   constexpr int opened = 3;
   constexpr int emptied = 4;
   Timeline& t = timeline("cubb_mc").in("zoom15");
-  Script& shut = t.frame(1);
+  // Until the keypad lights, thin bars stand before the sockets.
+  Script& shut = t.frame(1).hides("bars_mc", p.keypadOpen);
   for (int socket = 1; socket <= p.tileIn.size(); ++socket) {
     const std::string number = std::to_string(socket);
     shut.useTarget("hitstobj" + std::to_string(socket + 9))
@@ -79,7 +81,7 @@ void Level8::cupboard() {
 
   // Its twins: the room's shows its sockets as `fl1_mc` to `fl3_mc`; the door's, at the edge of
   // its view, as the cupboard itself does.
-  Script& inRoom = mainView();
+  Script& inRoom = mainView().hides("ke_mc.bars_mc", p.keypadOpen);
   for (int socket = 1; socket <= p.tileIn.size(); ++socket) {
     inRoom.shows("ke_mc.fl" + std::to_string(socket) + "_mc", 2, p.tileIn[socket]);
   }
@@ -87,7 +89,7 @@ void Level8::cupboard() {
   timeline("ke_mc").in("bg1").frame(opened).skipTo(emptied, taken(Item::DoorKey));
 
   Timeline& byDoor = timeline("cubb2_mc").in("zoom18");
-  Script& byDoorShut = byDoor.frame(1);
+  Script& byDoorShut = byDoor.frame(1).hides("bars_mc", p.keypadOpen);
   for (int socket = 1; socket <= p.tileIn.size(); ++socket) {
     byDoorShut.shows("d" + std::to_string(socket) + "_mc", 2, p.tileIn[socket]);
   }
