@@ -76,6 +76,20 @@ TEST_F(Level8, TheBagOpensWithItsThirdCharmAndGoesOnceItsCorkscrewIsTaken) {
   EXPECT_FALSE(me.holds(Item::LeatherBag));
 }
 
+TEST_F(Level8, TheRoomShowsWhatHasBeenOpenedWithoutWhatWasTaken) {
+  playUpTo(me, "open8");
+  me.visit({});
+  EXPECT_EQ(me.clip("bagbo_mc").frame(), 4);
+  EXPECT_EQ(me.clip("pig_mc").frame(), 4);
+  EXPECT_EQ(me.clip("bo_mc").frame(), 2);
+  for (const char* taken :
+       {"thing1", "thing5", "thing7", "thing9", "thing20", "hi_mc.thing15", "bagbo_mc.thing6",
+        "bo_mc.thing10", "sho_mc.thing8", "sho_mc.thing11"}) {
+    EXPECT_FALSE(me.sees(taken)) << taken;
+  }
+  EXPECT_EQ(me.clip("scissor_mc").frame(), 2);
+}
+
 // The box is made once with the level, so its dials stay where they were left.
 TEST_F(Level8, TheFruitBoxOpensOnlyOnceTheDrawerIsOpenWithOneMoreTurn) {
   playUpTo(me, "open8");
