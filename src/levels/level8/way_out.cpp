@@ -66,34 +66,31 @@ void Level8::cupboard() {
   tile(2, Item::HexagonalTile, p.hexagonalTileIn);
   tile(3, Item::DiamondTile, p.diamondTileIn);
 
+  // Until the keypad lights, thin bars stand before the sockets.
+  const auto socketsShown = [this](const std::string& stem) {
+    Script shown = then().hides("bars_mc", p.keypadOpen);
+    for (int socket = 1; socket <= p.tileIn.size(); ++socket) {
+      shown.shows(stem + std::to_string(socket) + "_mc", 2, p.tileIn[socket]);
+    }
+    return shown;
+  };
+
   constexpr int opened = 3;
   constexpr int emptied = 4;
   Timeline& t = timeline("cubb_mc").in("zoom15");
-  // Until the keypad lights, thin bars stand before the sockets.
-  Script& shut = t.frame(1).hides("bars_mc", p.keypadOpen);
-  for (int socket = 1; socket <= p.tileIn.size(); ++socket) {
-    const std::string number = std::to_string(socket);
-    shut.useTarget("hitstobj" + std::to_string(socket + 9))
-        .shows("d" + number + "_mc", 2, p.tileIn[socket]);
-  }
-  shut.skipTo(opened, p.tileIn);
+  t.frame(1)
+      .useTarget("hitstobj10")
+      .useTarget("hitstobj11")
+      .useTarget("hitstobj12")
+      .also(socketsShown("d"))
+      .skipTo(opened, p.tileIn);
   t.frame(opened).skipTo(emptied, taken(Item::DoorKey)).pickUp("thing22", Item::DoorKey);
 
-  // Its twins: the room's shows its sockets as `fl1_mc` to `fl3_mc`; the door's, at the edge of
-  // its view, as the cupboard itself does.
-  Script& inRoom = mainView().hides("ke_mc.bars_mc", p.keypadOpen);
-  for (int socket = 1; socket <= p.tileIn.size(); ++socket) {
-    inRoom.shows("ke_mc.fl" + std::to_string(socket) + "_mc", 2, p.tileIn[socket]);
-  }
-  inRoom.shows("ke_mc", opened, p.tileIn);
+  // Its twins: the room's, and the one at the edge of the door's view.
+  mainView().at("ke_mc", socketsShown("fl")).shows("ke_mc", opened, p.tileIn);
   timeline("ke_mc").in("bg1").frame(opened).skipTo(emptied, taken(Item::DoorKey));
-
   Timeline& byDoor = timeline("cubb2_mc").in("zoom18");
-  Script& byDoorShut = byDoor.frame(1).hides("bars_mc", p.keypadOpen);
-  for (int socket = 1; socket <= p.tileIn.size(); ++socket) {
-    byDoorShut.shows("d" + std::to_string(socket) + "_mc", 2, p.tileIn[socket]);
-  }
-  byDoorShut.skipTo(opened, p.tileIn);
+  byDoor.frame(1).also(socketsShown("d")).skipTo(opened, p.tileIn);
   byDoor.frame(opened).skipTo(emptied, taken(Item::DoorKey));
 }
 
