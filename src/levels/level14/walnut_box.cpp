@@ -1,7 +1,5 @@
 // The crest medallion opens the walnut box. Under its inner lid lie eight gold inlays, and under
 // them eight sockets of their shapes; set, they free the silver key of the blue enamel box.
-#include <algorithm>
-#include <ranges>
 #include <string>
 
 #include "levels/level14/level14.hpp"
@@ -33,8 +31,10 @@ void Level14::walnutBox() {
 
 void Level14::inlays() {
   const Condition allTaken = [this] {
-    return std::ranges::all_of(std::views::iota(1, inlayCount + 1),
-                               [this](int place) -> bool { return taken(inlayOfSocket(place)); });
+    for (int place = 1; place <= inlayCount; ++place) {
+      if (!taken(inlayOfSocket(place))) return false;
+    }
+    return true;
   };
   const Condition allSet = p.inlaysSet;
 
