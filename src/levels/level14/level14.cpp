@@ -57,7 +57,7 @@ void Level14::dialLock(const DialLockPlace& place) {
 /// The sun key turns the door's lock plate; the doors swing open on the garden, and the game ends.
 void Level14::greatDoor() {
   constexpr Duration turn = 300ms;
-  constexpr int turns = 3;
+  constexpr int turned = 4;  // The plate's last frame: a turn each from frame 2, and one to rest.
   // The way out opens from the level, not from the lock plate, so that nothing can cut it short.
   use(Item::SunKey)
       .on("hitstobj8")
@@ -66,8 +66,8 @@ void Level14::greatDoor() {
       .hides("hitstobj8")
       .spends()
       .advert()
-      .later(turns * turn, then().opens("zoom30"));
-  view("zoom31").useTarget("hitstobj8", p.doorUnlocked).shows("door1", turns + 1, p.doorUnlocked);
+      .later((turned - 1) * turn, then().opens("zoom30"));
+  view("zoom31").useTarget("hitstobj8", p.doorUnlocked).shows("door1", turned, p.doorUnlocked);
 
   Timeline& plate = timeline("door1").in("zoom31");
   plate.frame(2).blocks().step(turn);
