@@ -15,7 +15,8 @@ void readTheAlbum(Player& me) {
   me.inspect(Item::Album);
   while (!me.flag("gap17")) {
     const int page = me.clip("panel3.obj3").frame();
-    me.study("a letter over five squares");
+    // Each page by its own name, so that a recording pictures every one.
+    me.study(numbered("the album at page ", page));
     me.press(page == 1 ? "panel3.obj3.kk" : numbered("panel3.obj3.kk", page + 1));
   }
 }
