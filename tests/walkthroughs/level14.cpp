@@ -19,6 +19,8 @@ void readTheAlbum(Player& me) {
     me.study(numbered("the album at page ", page));
     me.press(page == 1 ? "panel3.obj3.kk" : numbered("panel3.obj3.kk", page + 1));
   }
+  // Showing the last page is reading it; look at it before going on.
+  me.study("the album's last page");
 }
 
 Walkthrough walkthrough() {
