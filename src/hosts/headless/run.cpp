@@ -33,7 +33,9 @@ Run::Run(const Options& options, std::shared_ptr<device::Files> files)
 Run::~Run() = default;
 
 void Run::down(device::Point at) {
-  if (note("down", {at.x, at.y})) game_.stage().pointer().down(at);
+  if (!note("down", {at.x, at.y})) return;
+  if (watcher_.pressed) watcher_.pressed(at);
+  game_.stage().pointer().down(at);
 }
 
 void Run::move(device::Point to) {
@@ -45,7 +47,9 @@ void Run::up(device::Point at) {
 }
 
 void Run::tap(device::Point at) {
-  if (note("tap", {at.x, at.y})) game_.stage().pointer().down(at);
+  if (!note("tap", {at.x, at.y})) return;
+  if (watcher_.pressed) watcher_.pressed(at);
+  game_.stage().pointer().down(at);
   if (!exited()) game_.stage().pointer().up(at);
 }
 
@@ -55,10 +59,14 @@ void Run::wait(Duration time) {
   Duration passed{};
   do {
     // Frames in which nothing is due change nothing, so they join the next one that does.
-    const Duration idle = std::max(stage.idleFor().value_or(time), Duration{1});
+    const bool watched = static_cast<bool>(watcher_.frameShown);
+    const Duration idle =
+        watched ? Duration{1} : std::max(stage.idleFor().value_or(time), Duration{1});
     const Duration next = std::min(endOfFrameAt(passed + idle), time);
     stage.advance(next - passed);
+    sinceStart_ += next - passed;
     passed = next;
+    if (watched) watcher_.frameShown(sinceStart_);
   } while (passed < time && !exited());
 }
 
@@ -79,10 +87,15 @@ void Run::tilt(const device::Tilt& reading) {
 }
 
 void Run::shot(const std::filesystem::path& file) {
+  paint();
+  painter_->writePng(file);
+}
+
+const native::Bitmap& Run::paint() {
   if (!painter_) painter_ = std::make_unique<CairoPainter>();
   painter_->clear();
   painter_->paint(game_.stage());
-  painter_->writePng(file);
+  return painter_->bitmap();
 }
 
 bool Run::note(std::string_view command, std::initializer_list<double> numbers) {

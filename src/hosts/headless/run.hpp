@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 
 #include "hosts/headless/host.hpp"
@@ -9,6 +10,14 @@
 namespace vestry::hosts::headless {
 
 class CairoPainter;
+
+}  // namespace vestry::hosts::headless
+
+namespace vestry::hosts::native {
+class Bitmap;
+}  // namespace vestry::hosts::native
+
+namespace vestry::hosts::headless {
 
 /// Where the build gathers the game's files.
 std::filesystem::path builtData();
@@ -45,6 +54,15 @@ class Run {
 
   /// Writes the screen as a PNG, one pixel a stage unit. Throws where it cannot.
   void shot(const std::filesystem::path& file);
+  /// The screen as it is now, one pixel a stage unit.
+  const native::Bitmap& paint();
+
+  /// Hears what a recording needs. While one listens, no frame is skipped.
+  struct Watcher {
+    std::function<void(device::Point)> pressed;
+    std::function<void(stage::Duration)> frameShown;  ///< With the time since start-up.
+  };
+  void watch(Watcher watcher) { watcher_ = std::move(watcher); }
 
   shell::Game& game() { return game_; }
   const shell::Game& game() const { return game_; }
@@ -63,6 +81,8 @@ class Run {
   shell::Game game_;
   std::unique_ptr<CairoPainter> painter_;  ///< Made for the first shot; most runs take none.
   std::string script_;
+  Watcher watcher_;
+  stage::Duration sinceStart_{};
 };
 
 }  // namespace vestry::hosts::headless
