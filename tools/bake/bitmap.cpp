@@ -24,7 +24,8 @@ std::uint32_t straightened(std::uint32_t pixel) {
 }
 
 WebPConfig webpSettings() {
-  constexpr float quality = 85;
+  // Looks as 85 does on a phone, and a level downloads in two-thirds of the time.
+  constexpr float quality = 75;
   WebPConfig config;
   WebPConfigPreset(&config, WEBP_PRESET_DEFAULT, quality);
   config.method = 2;  // Higher ones take twice as long for a few percent.
