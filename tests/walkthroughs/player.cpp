@@ -63,6 +63,15 @@ void Player::closeAdvert() {
   tap("advert.advert_close");
 }
 
+bool Player::underBanner(const stage::Rect& box) const {
+  // Nothing that a player needs may lie under the banner: a quarter of a target hidden is too much.
+  const Clip* banner = find("advert_banner");
+  if (banner == nullptr) return false;
+  const stage::Rect hidden = box.intersected(banner->bounds());
+  constexpr double mostHidden = 0.25;
+  return !hidden.empty() && hidden.width * hidden.height > mostHidden * box.width * box.height;
+}
+
 void Player::beginGesture() {
   if (allowance && (*allowance)-- == 0) throw Interrupted{};
   if (gestures_++ > 0) wait(pace);
@@ -82,6 +91,7 @@ Point Player::aimAt(std::string_view path) {
       if (std::round(std::min(box.width, box.height)) < smallestTarget) {
         fail("'" + std::string(path) + "' is too small for a finger");
       }
+      if (underBanner(box)) fail("'" + std::string(path) + "' lies under the advert banner");
       return game().stage().pointOn(*target).value_or(Point{});
     }
     wait(glance);

@@ -93,6 +93,7 @@ class Player : public Driver {
   const Clip* reachable(std::string_view path);
   Point aimAt(std::string_view path);
   void beginGesture();
+  bool underBanner(const stage::Rect& box) const;
   void backOut(const Route& route);
   std::string pathOf(const Clip& clip);
   void sight(const std::string& what, Duration linger);
