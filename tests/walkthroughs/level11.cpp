@@ -94,7 +94,8 @@ Walkthrough walkthrough() {
   };
   const Act smooth = [=](Player& me) {
     me.visit(ironingTable);
-    for (int stroke = 1; stroke <= 5; ++stroke) me.pressIfThere("table.iron" + std::to_string(stroke));
+    for (int stroke = 1; stroke <= 5; ++stroke)
+      me.pressIfThere("table.iron" + std::to_string(stroke));
   };
 
   return {

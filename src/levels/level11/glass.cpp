@@ -90,9 +90,7 @@ void Level11::alarmClock() {
 
   Timeline& t = timeline("panel4_mc.clock");
   t.frame(1).onTap("clock1", then().sets(p.clockOpened).goesTo(backOpen));
-  t.frame(backOpen)
-      .pickUp("object12", Item::FirstBattery)
-      .pickUp("object13", Item::SecondBattery);
+  t.frame(backOpen).pickUp("object12", Item::FirstBattery).pickUp("object13", Item::SecondBattery);
 
   timeline("inventory.obj11")
       .frame(backOpen)

@@ -6,7 +6,8 @@
 
 namespace vestry::levels::level11 {
 
-/// The iron is in hand until the fifth stroke: the back button stays hidden until the shirt is flat.
+/// The iron is in hand until the fifth stroke: the back button stays hidden until the shirt is
+/// flat.
 void Level11::ironingTable() {
   constexpr int ironDown = 2;
   const int smooth = ironDown + p.creaseSmoothed.size();
@@ -30,8 +31,7 @@ void Level11::ironingTable() {
   t.frames(ironDown, smooth - 1).hidesBack();
   for (int stroke = 1; stroke <= p.creaseSmoothed.size(); ++stroke) {
     t.frame(ironDown + stroke - 1)
-        .onTap("iron" + std::to_string(stroke),
-               then().sets(p.creaseSmoothed[stroke]).goesOn());
+        .onTap("iron" + std::to_string(stroke), then().sets(p.creaseSmoothed[stroke]).goesOn());
   }
   t.frame(smooth).showsBack().pickUp("object8", Item::TShirt);
   twin.frame(smooth).hides("object8", taken(Item::TShirt));
@@ -51,16 +51,15 @@ void Level11::frameLock() {
   view("s19").link("hita5", "s20", p.photoFrameOpen);
   view("s20").from("s19").puzzle(
       "puzzled3",
-      puzzles::DialLock{.dials = {"z"},
-                        .solution = {3, 3, 3, 3},
-                        .gate = taken(Item::TShirt),
-                        .armingDelay = 300ms,
-                        .success = {.atOnce = then().advert(),
-                                    .delay = 300ms,
-                                    .then = then()
-                                                .sets(p.photoFrameOpen)
-                                                .consumesFinished(Item::TShirt)
-                                                .opens("s19")}});
+      puzzles::DialLock{
+          .dials = {"z"},
+          .solution = {3, 3, 3, 3},
+          .gate = taken(Item::TShirt),
+          .armingDelay = 300ms,
+          .success = {
+              .atOnce = then().advert(),
+              .delay = 300ms,
+              .then = then().sets(p.photoFrameOpen).consumesFinished(Item::TShirt).opens("s19")}});
 }
 
 void Level11::photoFrame() {

@@ -40,15 +40,11 @@ void Level11::sheath() {
 /// shuts.
 void Level11::waterBottle() {
   constexpr int labelShown = 5;
-  use(Item::Knife)
-      .on("hitobj4")
-      .once(p.sleeveSlit)
-      .shows("panel7_mc.waterbottle", 2)
-      .spends();
+  use(Item::Knife).on("hitobj4").once(p.sleeveSlit).shows("panel7_mc.waterbottle", 2).spends();
   panel(7, Item::WaterBottle)
-      .closed.when(p.sleeveSlit, then()
-                                     .showsIcon(Item::WaterBottle, labelShown)
-                                     .shows("waterbottle", labelShown));
+      .closed.when(
+          p.sleeveSlit,
+          then().showsIcon(Item::WaterBottle, labelShown).shows("waterbottle", labelShown));
   finishedWith(Item::WaterBottle, p.bagOpen, p.bottleSpent);
 
   Timeline& t = timeline("panel7_mc.waterbottle");
@@ -64,16 +60,15 @@ void Level11::bottleLock() {
   view("s16").link("hita2", "s15", p.bagOpen);
   view("s15").from("s16").puzzle(
       "puzzled1",
-      puzzles::DialLock{.dials = {"z"},
-                        .solution = {6, 4, 2},
-                        .gate = p.sleeveSlit,
-                        .armingDelay = 300ms,
-                        .success = {.atOnce = then().advert(),
-                                    .delay = 300ms,
-                                    .then = then()
-                                                .sets(p.bagOpen)
-                                                .consumesFinished(Item::WaterBottle)
-                                                .opens("s16")}});
+      puzzles::DialLock{
+          .dials = {"z"},
+          .solution = {6, 4, 2},
+          .gate = p.sleeveSlit,
+          .armingDelay = 300ms,
+          .success = {
+              .atOnce = then().advert(),
+              .delay = 300ms,
+              .then = then().sets(p.bagOpen).consumesFinished(Item::WaterBottle).opens("s16")}});
 }
 
 void Level11::bag() {

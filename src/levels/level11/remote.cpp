@@ -40,8 +40,8 @@ void Level11::cdPlayer() {
 
   Timeline& t = timeline(player).in("s9");
   t.frame(1).skipTo(trayOut, p.trayOut).skipTo(woken, p.playerWoken);
-  t.frame(woken).hidesBack().onTap(
-      "remoteclick", then().hides("remoteclick").sets(p.trayOut).goesTo(woken + 1));
+  t.frame(woken).hidesBack().onTap("remoteclick",
+                                   then().hides("remoteclick").sets(p.trayOut).goesTo(woken + 1));
   t.frame(woken + 1).blocks().step(300ms);
   t.frame(trayOut)
       .unblocks()

@@ -62,8 +62,7 @@ void Level11::door() {
   timeline("escapeway.door1")
       .in("s21")
       .frame(unbolted)
-      .onTap("bigdoor1",
-             then().sets(p.doorOpened).onLevel(then().shows("escapeway", 2)));
+      .onTap("bigdoor1", then().sets(p.doorOpened).onLevel(then().shows("escapeway", 2)));
   timeline("escapeway").in("s21").frame(2).blocks().hidesBack().escapes();
 }
 
