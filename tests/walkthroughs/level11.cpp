@@ -48,6 +48,14 @@ Act putInABattery() {
   };
 }
 
+/// For a view that keeps the player, without a back button, until `path` has been pressed.
+Act pressBeforeLeaving(const Route& route, const std::string& path) {
+  return [route, path](Player& me) {
+    if (!me.canPress(path)) me.visit(route);
+    me.press(path);
+  };
+}
+
 Walkthrough walkthrough() {
   const Route sideTable{"hit1"};
   const Route drawers{"hit2"};
@@ -92,12 +100,6 @@ Walkthrough walkthrough() {
     me.sortTiles("puzzledswap.s", {1, 2, 3, 4, 5, 6, 7});
     me.waitUntil([&] { return me.flag("openswap"); }, 1s);
   };
-  const Act smooth = [=](Player& me) {
-    me.visit(ironingTable);
-    for (int stroke = 1; stroke <= 5; ++stroke)
-      me.pressIfThere("table.iron" + std::to_string(stroke));
-  };
-
   return {
       {"take the gift box", "n1", pressAt(sideTable, {"object1"})},
       {"take the remote control", "n2", pressAt(remoteOnTheSideboard, {"object2"})},
@@ -126,7 +128,7 @@ Walkthrough walkthrough() {
       {"take the working remote", "n14",
        pressIn(Item::EmptyRemote, {std::string(remote) + ".object14"})},
       {"point it at the CD player", "use4", useAt(cdPlayer, Item::Remote, "hitobj3")},
-      {"press its button", "ph13", pressAt(cdPlayer, {player + ".remoteclick"})},
+      {"press its button", "ph13", pressBeforeLeaving(cdPlayer, player + ".remoteclick")},
       {"take the scissors from the tray", "n5", pressAt(tray, {player + ".object5"})},
 
       {"cut the knife box's twine", "use3", useAt(knot, Item::Scissors, "hitobj2")},
@@ -139,7 +141,11 @@ Walkthrough walkthrough() {
       {"take the travel iron", "n7", pressAt(bag, {"bag1.object7"})},
 
       {"put the iron on the table", "use6", useAt(ironingTable, Item::TravelIron, "hitobj5")},
-      {"iron the shirt smooth", "ph19", smooth},
+      {"smooth the first crease", "ph15", pressBeforeLeaving(ironingTable, "table.iron1")},
+      {"the second", "ph16", pressBeforeLeaving(ironingTable, "table.iron2")},
+      {"the third", "ph17", pressBeforeLeaving(ironingTable, "table.iron3")},
+      {"the fourth", "ph18", pressBeforeLeaving(ironingTable, "table.iron4")},
+      {"the fifth", "ph19", pressBeforeLeaving(ironingTable, "table.iron5")},
       {"take the T-shirt", "n8", pressAt(ironingTable, {"table.object8"})},
       {"turn it over", "ph21", pressIn(Item::TShirt, {"panel8_mc.tshirt.shirt1"})},
       {"set the photo frame's dials", "openshape", setTheFrameDials},
