@@ -166,8 +166,7 @@ TEST_P(Locks, OpenOnlyOnceTheirGateHoldsAndNotIfLeftInTheLastMoment) {
   const Lock& lock = GetParam();
   playUpTo(me, lock.gateFlag);
   me.visit(lock.route);
-  me.press(lock.dials + "1");  // Not yet armed.
-  EXPECT_EQ(me.clip(lock.dials + "1").frame(), 1);
+  EXPECT_FALSE(me.canPress(lock.dials + "1"));  // Not yet armed.
   me.setDials(lock.dials, lock.code);
   me.wait(400ms);
   EXPECT_FALSE(me.flag(lock.solved));
@@ -207,6 +206,7 @@ TEST_F(Level11, TheTileBoardIsHiddenAndTakesNoPressUntilTheKeyHasTurned) {
 
   useAt(shutter, Item::BrassKey, "hitobj6")(me);
   EXPECT_EQ(me.clip("escapeway.door1").frame(), 2);
+  me.closeAdvert();
   EXPECT_TRUE(me.canPress("puzzledswap.s1"));
   me.visit({"hit10"});
   EXPECT_TRUE(me.sees("tilepicture"));
