@@ -51,6 +51,8 @@ Act putInABattery() {
 /// For a view that keeps the player, without a back button, until `path` has been pressed.
 Act pressBeforeLeaving(const Route& route, const std::string& path) {
   return [route, path](Player& me) {
+    me.closePanel();
+    me.closeAdvert();
     if (!me.canPress(path)) me.visit(route);
     me.press(path);
   };
