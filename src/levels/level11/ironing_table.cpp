@@ -46,7 +46,7 @@ void Level11::tShirt() {
 }
 
 /// Butterfly, leaf, flower and leaf at the frame's corners; each of those is every dial's third
-/// face. Only who has the shirt can open it.
+/// face. It opens only once the shirt has been picked up.
 void Level11::frameLock() {
   view("s19").link("hita5", "s20", p.photoFrameOpen);
   view("s20").from("s19").puzzle(

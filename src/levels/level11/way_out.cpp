@@ -50,6 +50,7 @@ void Level11::door() {
   constexpr int shutterOpen = 2;
   constexpr int unbolted = 3;
   constexpr int swungOpen = 4;
+  constexpr int leaving = 2;  // Of the door's view, which ends the level.
   mainView()
       .shows("escapeway", shutterOpen, p.shutterUnlocked)
       .shows("escapeway", unbolted, p.doorUnlocked)
@@ -57,13 +58,13 @@ void Level11::door() {
   view("s21")
       .shows("escapeway.door1", shutterOpen, p.shutterUnlocked)
       .shows("escapeway.door1", unbolted, p.doorUnlocked)
-      .shows("escapeway", 2, p.doorOpened);
+      .shows("escapeway", leaving, p.doorOpened);
 
   timeline("escapeway.door1")
       .in("s21")
       .frame(unbolted)
-      .onTap("bigdoor1", then().sets(p.doorOpened).onLevel(then().shows("escapeway", 2)));
-  timeline("escapeway").in("s21").frame(2).blocks().hidesBack().escapes();
+      .onTap("bigdoor1", then().sets(p.doorOpened).onLevel(then().shows("escapeway", leaving)));
+  timeline("escapeway").in("s21").frame(leaving).blocks().hidesBack().escapes();
 }
 
 }  // namespace vestry::levels::level11
