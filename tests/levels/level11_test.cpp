@@ -37,6 +37,23 @@ void traceInJumps(Player& me, const std::vector<Point>& corners) {
   me.up(corners.back());
 }
 
+// ---- The room
+
+TEST_F(Level11, WhatLiesBesideAnotherCloseUpIsOnlyAPictureUntilTakenInItsOwn) {
+  for (const std::string pickUp : {"object1", "object2", "object3"}) {
+    EXPECT_TRUE(me.sees(pickUp)) << pickUp;
+    EXPECT_FALSE(me.canPress(pickUp)) << pickUp;
+  }
+  me.visit({"hit2"});
+  EXPECT_FALSE(me.canPress("object2"));
+  me.visit({"hit3"});
+  me.press("object2");
+  me.visit({"hit2"});
+  EXPECT_FALSE(me.sees("object2"));
+  me.visit({});
+  EXPECT_FALSE(me.sees("object2"));
+}
+
 // ---- The maze
 
 TEST_F(Level11, TheMazeTakesAFingerThatJumpsFromCornerToCornerAndOpensTheDrawer) {
