@@ -47,6 +47,7 @@ export class Phone {
   errors = [];
   #fingers = new Map();
   #lastFinger = 0;
+  #held = null;  // The finger a script holds down, which may still be down when a replay ends.
 
   constructor(site, page, devtools) {
     Object.assign(this, {site, page, devtools});
@@ -56,6 +57,7 @@ export class Phone {
   }
 
   async start() {
+    this.#held = null;
     await (this.page.url() === this.site ? this.page.reload() : this.page.goto(this.site));
     await this.page.evaluate(() => clock.started());
   }
@@ -115,20 +117,20 @@ export class Phone {
 
   /** Plays playtest commands. */
   async replay(script) {
-    let finger = null;
     for (const line of script) {
       const [verb, ...words] = line.split(' ');
       const numbers = words.map(Number);
       if (verb === 'down') {
-        finger = await this.down(...numbers);
+        this.#held = await this.down(...numbers);
       } else if (verb === 'move') {
         const {x, y} = this.#place(0, ...numbers);
-        await (finger === null ? this.page.mouse.move(x, y) : this.move(finger, ...numbers));
+        const held = this.#held;
+        await (held === null ? this.page.mouse.move(x, y) : this.move(held, ...numbers));
       } else if (verb === 'up') {
-        if (finger === null) continue;
-        await this.move(finger, ...numbers);
-        await this.up(finger);
-        finger = null;
+        if (this.#held === null) continue;
+        await this.move(this.#held, ...numbers);
+        await this.up(this.#held);
+        this.#held = null;
       } else if (verb === 'activate' || verb === 'deactivate') {
         await this.setHidden(verb === 'deactivate');
       } else if (['tap', 'wait', 'back', 'tilt'].includes(verb)) {
