@@ -94,6 +94,7 @@ Act sortShapes() {
   return [=](Player& me) {
     me.visit(television);
     me.waitUntil([&] { return me.sees(board + "ss1"); });  // The set warms up first.
+    me.study("the shapes to sort and their outlines");
     Shapes shown;
     for (int place = 1; place <= 6; ++place) {
       shown.push_back(me.clip(board + "ss" + std::to_string(place)).frame());
