@@ -1,0 +1,125 @@
+#include "levels/level6/progress.hpp"
+#include "levels/level_test.hpp"
+
+namespace vestry::tests {
+namespace {
+
+using levels::level6::Item;
+using testing::Contains;
+using testing::Not;
+using Level6 = LevelTest<6>;
+
+const Route lightSwitch{"hit1"};
+const Route cabinet{"hit5"};
+const Route secondCabinet{"hit6"};
+const Route candleStand{"hit12"};
+const Route hatch{"hit14"};
+const Route pennantLock{"hit6", "baseImage.cup1.cu3.zs1"};
+
+constexpr int garland = static_cast<int>(Item::Garland);
+
+// Else, once a puzzle view has been visited, the target would lie over the switches for good.
+TEST_F(Level6, TheFullCandleStandShowsItsSwitchesOnEveryEntry) {
+  playUpTo(me, "open15");
+  me.visit({"hit6", "baseImage.cup1.cu2.zs1"});
+  me.visit(candleStand);
+  EXPECT_FALSE(me.sees("baseImage.hitstobj14"));
+  EXPECT_EQ(me.clip("baseImage.place14").frame(), 10);
+  me.press("baseImage.place14.s1");
+  EXPECT_EQ(me.clip("baseImage.place14.li1").frame(), 2);
+}
+
+// A press in the zoom-out used to reach the cabinet door under the hidden back button.
+TEST_F(Level6, TheDoorsTakeNoPressWhileTheRoomZoomsOut) {
+  me.visit(secondCabinet);
+  me.press("back_btn");
+  me.wait(100ms);
+  const stage::Clip& door = me.clip("baseImage.cup1.cu1.zs1");
+  me.tap(door.bounds().centre());
+  me.wait(1s);
+  EXPECT_EQ(me.level().view(), "bg1");
+  EXPECT_TRUE(me.canPress("hit6"));
+}
+
+// Two clicks start two zoom-outs; the first one's end must not let a new zoom be cut short.
+TEST_F(Level6, ASecondClickOnTheLightSwitchZoomsOutOnce) {
+  me.visit(lightSwitch);
+  me.press("baseImage.light_switch.zs1", 2);
+  ASSERT_TRUE(me.waitUntil([&] { return me.canPress("hit5"); }));
+  me.press("hit5");
+  me.wait(1s);
+  EXPECT_FALSE(me.sees("hit1"));
+  EXPECT_TRUE(me.sees("back_btn"));
+  EXPECT_FALSE(me.sees("baseImage.blackbg"));
+  EXPECT_EQ(me.clip("baseImage.li1").frame(), 2);
+  EXPECT_DOUBLE_EQ(me.clip("baseImage").pose().scaleX, 5);
+}
+
+// The garland went while its panel was open; closing the panel must not bring it back.
+TEST_F(Level6, TheGarlandTakenUnderItsOpenPanelStaysGone) {
+  playUpTo(me, "open5");
+  me.visit(pennantLock);
+  me.setDials("solvp3.s", {16, 1, 18, 20, 25, 20, 9, 13});
+  me.turn("solvp3.s9", 5);
+  me.inspect(Item::Garland);
+  me.wait(500ms);
+  ASSERT_EQ(me.level().view(), "bg1");
+  EXPECT_THAT(me.level().held(), Not(Contains(garland)));
+  EXPECT_TRUE(me.sees("panel_stop_mc"));
+
+  me.closePanel();
+  me.wait(1s);
+  EXPECT_FALSE(me.sees("storagedevice.stobj4"));
+  EXPECT_FALSE(me.sees("panel_stop_mc"));
+  EXPECT_TRUE(me.flag("fr5"));
+}
+
+// Pressing the hatch's button is then the only way out of its close-up.
+TEST_F(Level6, TheOpenedHatchKeepsThePlayerUntilItsButtonIsPressed) {
+  playUpTo(me, "open10");
+  useAt(hatch, Item::SquareKey, "baseImage.hitstobj13")(me);
+  me.wait(1s);
+  EXPECT_FALSE(me.canPress("back_btn"));
+  me.press("baseImage.place13.zs1");
+  EXPECT_TRUE(me.sees("back_btn"));
+  EXPECT_EQ(me.clip("baseImage.place13").frame(), 3);
+}
+
+TEST_F(Level6, TheLampsGoInOnlyOnceAllEightAreHeld) {
+  playUpTo(me, "g22");
+  EXPECT_EQ(me.clip("storagedevice.stobj18.txt1").field()->text, "4");
+  me.visit(candleStand);
+  me.use(Item::CandleLamps, "baseImage.hitstobj14");
+  EXPECT_EQ(me.clip("baseImage.place14").frame(), 1);
+  EXPECT_EQ(me.counter("gcout"), 4);
+
+  playUpTo(me, "use21");
+  EXPECT_TRUE(me.flag("gvarr"));
+  me.visit(candleStand);
+  for (int lamps = 1; lamps <= 7; ++lamps) {
+    me.use(Item::CandleLamps, "baseImage.hitstobj14");
+    EXPECT_EQ(me.clip("baseImage.place14").frame(), lamps + 1);
+  }
+  EXPECT_EQ(me.clip("storagedevice.stobj18.txt1").field()->text, "1");
+  me.use(Item::CandleLamps, "baseImage.hitstobj14");
+  EXPECT_EQ(me.clip("baseImage.place14").frame(), 10);
+  EXPECT_FALSE(me.holds(Item::CandleLamps));
+  EXPECT_FALSE(me.sees("baseImage.hitstobj14"));
+}
+
+TEST_F(Level6, TheSolvedSwitchesStayLitAndDeadOnReentry) {
+  playUpTo(me, "open4");
+  EXPECT_EQ(me.clip("baseImage.place14.li8").frame(), 9);
+  me.visit({"hit6", "baseImage.cup1.cu2.zs1"});
+  me.visit(candleStand);
+  for (int part = 1; part <= 8; ++part) {
+    const std::string number = std::to_string(part);
+    EXPECT_EQ(me.clip("baseImage.place14.s" + number).frame(), 2);
+    EXPECT_EQ(me.clip("baseImage.place14.li" + number).frame(), 2);
+    EXPECT_EQ(me.clip("baseImage.place14.n" + number).frame(), 2);
+    EXPECT_FALSE(me.clip("baseImage.place14.s" + number).armed());
+  }
+}
+
+}  // namespace
+}  // namespace vestry::tests
