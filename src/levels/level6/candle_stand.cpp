@@ -30,18 +30,19 @@ void Level6::wallBox() {
 
 /// One screw comes out each step, and the plate comes off.
 void Level6::screwPlate() {
+  constexpr int firstScrewOut = 2;
   constexpr int off = 5;
   use(Item::Screwdriver)
       .on("hitstobj5")
       .once(p.plateUnscrewed)
       .spends()
-      .shows("baseImage.cup.cu2", 2)
+      .shows("baseImage.cup.cu2", firstScrewOut)
       .hides("baseImage.hitstobj5");
   mainView().at("baseImage", then().useTarget("hitstobj5", p.plateUnscrewed));
 
   Timeline& t = timeline("baseImage.cup.cu2").in("bg1");
   t.frame(1).skipTo(off, p.plateUnscrewed);
-  t.frames(2, off - 1).step(step);
+  t.frames(firstScrewOut, off - 1).step(step);
   Script& lamps = t.frame(off);
   for (int piece = 1; piece <= p.lampTaken.size() / 2; ++piece) lamps.also(lamp(piece));
 }

@@ -3,25 +3,13 @@
 namespace vestry::levels::level6 {
 namespace {
 
-const std::vector<double> zoomFactors{10,
-                                      Camera::lastFactor,
-                                      Camera::lastFactor,
-                                      12,
-                                      5,
-                                      5,
-                                      15,
-                                      14,
-                                      15,
-                                      18,
-                                      10,
-                                      10,
-                                      3,
-                                      10,
-                                      10,
-                                      15,
-                                      15,
-                                      10,
-                                      4};
+// By hit area: the light switch, the moon, the painting, the wall box, the two cabinets, the gems
+// on the ledge, the sill, the rug's edge and the shelf, the flower pot, the candle stand, the door,
+// the hatch, the gift box, the gems in the slipper and under the stool, the party hats, the
+// theatre.
+constexpr double last = Camera::lastFactor;
+const std::vector<double> zoomFactors{10, last, last, 12, 5,  5,  15, 14, 15, 18,
+                                      10, 10,   3,    10, 10, 15, 15, 10, 4};
 constexpr int lanternCount = 6;
 constexpr int lit = 2;
 
