@@ -18,6 +18,45 @@ const Route pennantLock{"hit6", "baseImage.cup1.cu3.zs1"};
 
 constexpr int garland = static_cast<int>(Item::Garland);
 
+struct Spot {
+  double factor;  ///< 0 for one that zooms as far as the last.
+  stage::Point at;
+};
+
+const std::vector<Spot> spots{
+    {10, {95, 350}},  {0, {560, 170}},  {0, {790, 180}},  {12, {335, 240}}, {5, {520, 450}},
+    {5, {740, 450}},  {15, {215, 170}}, {14, {440, 270}}, {15, {390, 610}}, {18, {960, 240}},
+    {10, {110, 560}}, {10, {520, 352}}, {3, {215, 370}},  {10, {335, 350}}, {10, {620, 600}},
+    {15, {250, 610}}, {15, {880, 600}}, {10, {740, 352}}, {4, {960, 430}}};
+
+// The picture must cover the stage at every zoom, and each spot must come to the screen's centre.
+TEST_F(Level6, EachHitAreaZoomsOntoItsSpotAndTheRoomStillFillsTheStage) {
+  const auto name = [](std::size_t index) { return "hit" + std::to_string(index + 1); };
+  double factor = 3;
+  for (std::size_t i = 0; i < spots.size(); ++i) {
+    const stage::Rect box = me.clip(name(i)).bounds();
+    EXPECT_GE(std::min(box.width, box.height), 80) << name(i);
+    for (std::size_t other = i + 1; other < spots.size(); ++other) {
+      EXPECT_FALSE(me.clip(name(i)).overlaps(me.clip(name(other)))) << name(i) << name(other);
+    }
+
+    me.press(name(i));
+    me.wait(1s);
+    const stage::Rect room = me.clip("baseImage").bounds();
+    if (spots[i].factor != 0) factor = spots[i].factor;
+    EXPECT_DOUBLE_EQ(me.clip("baseImage").pose().scaleX, factor) << name(i);
+    const stage::Point centre = me.clip("baseImage").toStage().map(spots[i].at);
+    EXPECT_NEAR(centre.x, 573.5, 0.01) << name(i);
+    EXPECT_NEAR(centre.y, 329.5, 0.01) << name(i);
+    EXPECT_LE(room.x, 0) << name(i);
+    EXPECT_LE(room.y, 0) << name(i);
+    EXPECT_GE(room.x + room.width, 1200) << name(i);
+    EXPECT_GE(room.y + room.height, 720) << name(i);
+    me.press("back_btn");
+    me.wait(500ms);
+  }
+}
+
 // Else, once a puzzle view has been visited, the target would lie over the switches for good.
 TEST_F(Level6, TheFullCandleStandShowsItsSwitchesOnEveryEntry) {
   playUpTo(me, "open15");
