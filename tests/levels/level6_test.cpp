@@ -160,5 +160,45 @@ TEST_F(Level6, TheSolvedSwitchesStayLitAndDeadOnReentry) {
   }
 }
 
+// The garland's icon is the gate: a lock set before it was unfolded opens at the next press that
+// keeps the word.
+TEST_F(Level6, ThePennantLockOpensOnlyOnceTheGarlandHasBeenUnfolded) {
+  playUpTo(me, "th4");
+  pressAt(cabinet, {"baseImage.cup.cu3.thing4"})(me);
+  me.visit(pennantLock);
+  const std::vector<int> word{16, 1, 18, 20, 25, 20, 9, 13, 5};
+  me.setDials("solvp3.s", word);
+  me.wait(1s);
+  EXPECT_FALSE(me.flag("open5"));
+
+  me.inspect(Item::Garland);
+  me.press("panel4.garland.zs1");
+  me.closePanel();
+  me.setDials("solvp3.s", word);
+  me.wait(400ms);
+  EXPECT_TRUE(me.flag("open5"));
+  EXPECT_EQ(me.level().view(), "bg1");
+  EXPECT_THAT(me.level().held(), Not(Contains(garland)));
+}
+
+TEST_F(Level6, TheCodeZoomsOutOpensTheDoorAndEndsTheLevelTwoSecondsLater) {
+  playUpTo(me, "open10");
+  useAt(hatch, Item::SquareKey, "baseImage.hitstobj13")(me);
+  me.press("baseImage.place13.zs1");
+  for (const int digit : {7, 8, 3, 7})
+    me.press("baseImage.place13.keypad.q" + std::to_string(digit));
+  EXPECT_TRUE(me.sees("stop_mc"));
+  me.wait(600ms);
+  EXPECT_EQ(me.clip("baseImage").pose().scaleX, 1);
+  EXPECT_EQ(me.clip("baseImage.fdoor").frame(), 3);
+  EXPECT_TRUE(me.sees("stop_mc"));
+  me.wait(1s);
+  EXPECT_FALSE(me.canTap("options"));
+  me.wait(300ms);
+  EXPECT_EQ(me.game().screen(), "addlevel");
+  me.wait(200ms);
+  EXPECT_EQ(me.game().screen(), "escapepage");
+}
+
 }  // namespace
 }  // namespace vestry::tests
