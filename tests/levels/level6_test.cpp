@@ -68,6 +68,24 @@ TEST_F(Level6, TheFullCandleStandShowsItsSwitchesOnEveryEntry) {
   EXPECT_EQ(me.clip("baseImage.place14.li1").frame(), 2);
 }
 
+// The order is read from the candles alone: switch K stands under the K-th shortest.
+TEST_F(Level6, EachSwitchStandsUnderACandleTallerThanTheLast) {
+  playUpTo(me, "open15");
+  const std::string stand = "baseImage.place14.";
+  double shorter = 0;
+  for (int part = 1; part <= 8; ++part) {
+    const std::string number = std::to_string(part);
+    const stage::Rect candle = me.clip(stand + "li" + number).bounds();
+    EXPECT_GT(candle.height, shorter) << part;
+    shorter = candle.height;
+    for (const char* below : {"s", "n"}) {
+      const stage::Rect under = me.clip(stand + below + number).bounds();
+      EXPECT_NEAR(under.centre().x, candle.centre().x, 1) << below << part;
+      EXPECT_GT(under.y, candle.y) << below << part;
+    }
+  }
+}
+
 // A press in the zoom-out used to reach the cabinet door under the hidden back button.
 TEST_F(Level6, TheDoorsTakeNoPressWhileTheRoomZoomsOut) {
   me.visit(secondCabinet);
