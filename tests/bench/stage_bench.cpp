@@ -61,6 +61,32 @@ void repaintWithoutAGraphicsCard(benchmark::State& state) {
 }
 BENCHMARK(repaintWithoutAGraphicsCard)->Unit(benchmark::kMillisecond);
 
+/// Zooms the party parlour 18 times onto its shelf and out again, painting every frame as a phone
+/// would, and tells how much the painter then keeps decoded.
+void zoomIntoTheParlour(benchmark::State& state) {
+  tests::Driver run;
+  run.startLevel(6);
+  CairoPainter painter;
+  const stage::Clip& room = run.game().level()->clip();
+  const stage::Clip& picture = room["baseImage"];
+  for ([[maybe_unused]] auto _ : state) {
+    if (!picture.tweening()) {
+      for (const char* control : {"hit10", "back_btn"}) {
+        if (const std::optional<stage::Point> at = run.game().stage().pointOn(room[control])) {
+          run.tap(*at);
+          break;
+        }
+      }
+    }
+    run.wait(Run::frameTime);
+    painter.clear();
+    painter.paint(run.game().stage());
+  }
+  state.counters["decodedMB"] = static_cast<double>(painter.cachedBytes()) / 1e6;
+  state.counters["boundMB"] = static_cast<double>(CairoPainter::cacheBudget) / 1e6;
+}
+BENCHMARK(zoomIntoTheParlour)->Unit(benchmark::kMillisecond)->Iterations(600);
+
 void idleHourInALevel(benchmark::State& state) {
   tests::Driver run;
   run.startLevel(1);

@@ -11,12 +11,12 @@ constexpr double firstFactor = 3;
 constexpr Duration zoomInTime = 1s;
 constexpr Duration zoomOutTime = 500ms;
 
-stage::Tween movement(Point to, double scale, Duration duration, stage::Action then) {
+stage::Tween movement(const stage::Pose& to, Duration duration, stage::Action then) {
   return {.duration = duration,
           .x = to.x,
           .y = to.y,
-          .scaleX = scale,
-          .scaleY = scale,
+          .scaleX = to.scaleX,
+          .scaleY = to.scaleY,
           .then = std::move(then)};
 }
 
@@ -26,6 +26,7 @@ Clip& Camera::picture() const { return level_.clip()["baseImage"]; }
 
 void Camera::enter() {
   factor_ = firstFactor;
+  home_ = picture().pose();
   picture().setTouchable(false);
   Clip& back = level_.clip()[room_.backButton];
   back.hide();
@@ -42,7 +43,9 @@ void Camera::zoomIn(int spot) {
 
   showRoomControls(false);
   level_.blockers().hold(picture());
-  picture().tween(movement(screenCentre - target * factor_, factor_, zoomInTime, [this] {
+  const Point corner = screenCentre - target * factor_;
+  const stage::Pose zoomed{.x = corner.x, .y = corner.y, .scaleX = factor_, .scaleY = factor_};
+  picture().tween(movement(zoomed, zoomInTime, [this] {
     level_.blockers().release(picture());
     picture().setTouchable(true);
     level_.clip()[room_.backButton].show();
@@ -52,7 +55,7 @@ void Camera::zoomIn(int spot) {
 void Camera::zoomOut(stage::Action arrived) {
   picture().setTouchable(false);
   level_.clip()[room_.backButton].hide();
-  picture().tween(movement({}, 1, zoomOutTime, [this, arrived = std::move(arrived)] {
+  picture().tween(movement(home_, zoomOutTime, [this, arrived = std::move(arrived)] {
     level_.blockers().release(picture());
     showRoomControls(true);
     if (arrived) arrived();
@@ -63,6 +66,8 @@ void Camera::pullBack(const Script& arrived) {
   level_.blockers().hold(picture());
   zoomOut([this, arrived] { arrived.run({level_, level_.clip()}); });
 }
+
+void Camera::showBackButton(bool shown) { level_.clip()[room_.backButton].setVisible(shown); }
 
 void Camera::showRoomControls(bool shown) {
   for (int spot = 1; spot <= std::ssize(room_.factors); ++spot) {

@@ -24,8 +24,11 @@ class Camera {
 
   /// Belongs in the entry script of the room's view.
   void enter();
-  /// Zooms out by itself, with input blocked, and then runs `arrived` on the level.
+  /// Zooms out by itself, with input blocked, and then runs `arrived` on the level. A zoom begun
+  /// meanwhile gives way to it, and so does an earlier pull, whose `arrived` is dropped.
   void pullBack(const Script& arrived);
+  /// For a close-up that keeps the player until something in it is done.
+  void showBackButton(bool shown);
 
  private:
   void zoomIn(int spot);
@@ -35,6 +38,7 @@ class Camera {
 
   Level& level_;
   Room room_;
+  stage::Pose home_;  ///< The picture as drawn, zoomed out.
   double factor_ = 0;
 };
 
