@@ -16,17 +16,19 @@ constexpr std::string_view yellowPen = "panel1_mc.papers.yellow1.pen";
 struct Hand {
   Player& me;
   Point at;
+  bool right = false;
 
   void takePen() {
     at = me.clip(yellowPen).bounds().centre();
     me.down(at);
     me.up(at);
   }
-  /// Little jumps to and fro inside the drawing area.
+  /// Jumps to and fro inside the drawing area, each to a new place, so each is a move.
   void draw(int moves) {
     const stage::Rect paper = me.clip(area).bounds();
     for (int i = 0; i < moves; ++i) {
-      at = paper.centre() + Point{i % 2 == 0 ? 20.0 : -20.0, 0};
+      right = !right;
+      at = paper.centre() + Point{right ? 20.0 : -20.0, 0};
       me.move(at);
     }
   }
@@ -94,8 +96,8 @@ TEST_F(Level12, CloseButtonAndStripLieAboveThePenAndAShutPanelStopsIt) {
   EXPECT_EQ(me.level().panels().inspected(), std::optional<levels::ItemId>{Item::Papers});
 
   // Nor the close button's.
-  const int counted = me.counter("cout");
   hand.moveTo(me.clip("panel1_mc.close1").bounds().centre());
+  const int counted = me.counter("cout");
   me.tap(hand.at);
   me.wait(100ms);
   const Point parked = me.clip(yellowPen).position();
@@ -104,7 +106,7 @@ TEST_F(Level12, CloseButtonAndStripLieAboveThePenAndAShutPanelStopsIt) {
   EXPECT_FALSE(me.level().panels().inspected());
   hand.draw(10);
   EXPECT_EQ(me.clip(yellowPen).position(), parked);
-  EXPECT_LE(me.counter("cout"), counted + 1);
+  EXPECT_EQ(me.counter("cout"), counted);
 
   // Open again, the drag and the count go on without a new press.
   const int before = me.counter("cout");
@@ -119,7 +121,7 @@ TEST_F(Level12, NoPenCanBeTakenFromTheStripWhileADrawingGrowsNotEvenOneTakenMean
   useIn(Item::Papers, Item::YellowPen, std::string(area))(me);
   me.closePanel();
   pressAt({"hit1"}, {"object3"})(me);
-  me.select(Item::RedPen);
+  me.tap(me.clip("inventory.obj3").bounds().centre());
   EXPECT_EQ(me.level().selected(), std::nullopt);
   EXPECT_FALSE(me.level().strip().icon(Item::RedPen).armed());
 

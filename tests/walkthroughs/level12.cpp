@@ -13,6 +13,8 @@ Act draw(Item pen, const std::string& drawing, const char* finished) {
     if (me.holds(pen)) useIn(Item::Papers, pen, "panel1_mc.papers.hitobj2")(me);
     me.inspect(Item::Papers);
     const stage::Rect area = me.clip("panel1_mc.papers.hitobj2").bounds();
+    // A pen taken before follows the pointer, wherever it was left.
+    me.move(area.centre());
     constexpr int legs = 14;
     std::vector<Point> through;
     for (int leg = 0; leg < legs; ++leg) {
