@@ -134,9 +134,8 @@ TEST_F(Level12, NoPenCanBeTakenFromTheStripWhileADrawingGrowsNotEvenOneTakenMean
   EXPECT_EQ(me.level().selected(), std::optional{static_cast<int>(Item::RedPen)});
 }
 
-TEST_F(Level12, ThePapersTurnOnlyWithTheThirdDrawingAndTheIconShowsTheDrawingsOnlyOnceShut) {
+TEST_F(Level12, ThePapersTurnWithTheThirdDrawingAndTheIconShowsTheDrawingsOnceShut) {
   playUpTo(me, "openshape");
-  EXPECT_EQ(me.clip("inventory.obj4.yellow1").frame(), 9);
   me.inspect(Item::Papers);
   EXPECT_EQ(me.clip(papers).frame(), 2);
   EXPECT_TRUE(me.flag("ph11"));
@@ -144,6 +143,9 @@ TEST_F(Level12, ThePapersTurnOnlyWithTheThirdDrawingAndTheIconShowsTheDrawingsOn
   EXPECT_EQ(me.clip(papers).frame(), 3);
   me.closePanel();
   EXPECT_EQ(me.clip(papers).frame(), 2);
+  for (const char* drawing : {"yellow1", "red1", "violet1"}) {
+    EXPECT_EQ(me.clip(std::string("inventory.obj4.") + drawing).frame(), 9) << drawing;
+  }
 }
 
 // ---- Items used up

@@ -6,24 +6,44 @@ namespace {
 
 using levels::level12::Item;
 
-/// Puts the pen on the papers, if it is not there yet, and draws over them to and fro until its
-/// drawing is finished.
-Act draw(Item pen, const std::string& drawing, const char* finished) {
-  return [=](Player& me) {
-    if (me.holds(pen)) useIn(Item::Papers, pen, "panel1_mc.papers.hitobj2")(me);
-    me.inspect(Item::Papers);
-    const stage::Rect area = me.clip("panel1_mc.papers.hitobj2").bounds();
-    // A pen taken before follows the pointer, wherever it was left.
-    me.move(area.centre());
-    constexpr int legs = 14;
-    std::vector<Point> through;
-    for (int leg = 0; leg < legs; ++leg) {
-      const double across = leg % 2 == 0 ? 0.75 : 0.25;
-      const double down = 0.3 + 0.4 * leg / legs;
-      through.push_back({area.x + across * area.width, area.y + down * area.height});
+struct Drawing {
+  Item pen;
+  std::string name;
+  const char* penPut;
+  const char* finished;
+};
+
+const std::vector<Drawing> drawings{{Item::YellowPen, "yellow1", "use2", "ph20"},
+                                    {Item::RedPen, "red1", "use3", "ph27"},
+                                    {Item::VioletPen, "violet1", "use4", "ph34"}};
+
+/// Draws over the papers to and fro with the pen that lies on them until its drawing is finished.
+void drawOver(Player& me, const Drawing& drawing) {
+  me.inspect(Item::Papers);
+  const stage::Rect area = me.clip("panel1_mc.papers.hitobj2").bounds();
+  // A pen taken before follows the pointer, wherever it was left.
+  me.move(area.centre());
+  constexpr int legs = 14;
+  std::vector<Point> through;
+  for (int leg = 0; leg < legs; ++leg) {
+    const double across = leg % 2 == 0 ? 0.75 : 0.25;
+    const double down = 0.3 + 0.4 * leg / legs;
+    through.push_back({area.x + across * area.width, area.y + down * area.height});
+  }
+  me.drag("panel1_mc.papers." + drawing.name + ".pen", through);
+  me.waitUntil([&] { return me.flag(drawing.finished); }, 100ms);
+}
+
+/// Finishes first the drawing that another pen may have begun, since no pen can be taken from the
+/// strip meanwhile.
+Act draw(const Drawing& drawing) {
+  return [drawing](Player& me) {
+    for (const Drawing& begun : drawings) {
+      if (me.flag(begun.penPut) && !me.flag(begun.finished)) drawOver(me, begun);
     }
-    me.drag("panel1_mc.papers." + drawing + ".pen", through);
-    me.waitUntil([&] { return me.flag(finished); }, 100ms);
+    if (me.flag(drawing.finished)) return;
+    useIn(Item::Papers, drawing.pen, "panel1_mc.papers.hitobj2")(me);
+    drawOver(me, drawing);
   };
 }
 
@@ -99,9 +119,9 @@ Walkthrough walkthrough() {
       {"look at the paint table", "ph12", readThePaintTable},
       {"take the diary", "n5", pressAt(paintTable, {"object5"})},
 
-      {"draw the yellow star", "ph20", draw(Item::YellowPen, "yellow1", "ph20")},
-      {"draw the red heart", "ph27", draw(Item::RedPen, "red1", "ph27")},
-      {"draw the violet crescent", "ph34", draw(Item::VioletPen, "violet1", "ph34")},
+      {"draw the yellow star", "ph20", draw(drawings[0])},
+      {"draw the red heart", "ph27", draw(drawings[1])},
+      {"draw the violet crescent", "ph34", draw(drawings[2])},
       {"set the shapes in the pots' order", "openshape", setTheShapes},
       {"take the box", "n6", pressAt(cupboard, {"cupboard1.cupboardx.object6"})},
       {"open its clasp", "ph1", pressIn(Item::BulbBox, {"panel2_mc.box.box1"})},
