@@ -26,13 +26,14 @@ void Level12::bulbBox() {
 /// Its light shows are played afresh; nothing of them is kept but that each bulb was tried.
 void Level12::lampstand() {
   view("s7").useTarget("hitobj5");
-  bulb(1, Item::RoundBulb, 2, 5);
-  bulb(2, Item::FlameBulb, 6, 8);
-  bulb(3, Item::TubeBulb, 9, 12);
+  Timeline& shows = timeline("lampstand").in("s7");
+  bulb(shows, 1, Item::RoundBulb, 2, 5);
+  bulb(shows, 2, Item::FlameBulb, 6, 8);
+  bulb(shows, 3, Item::TubeBulb, 9, 12);
 }
 
 /// A bulb lights in two steps and is given back at the last frame of its show.
-void Level12::bulb(int number, Item bulb, int firstFrame, int lastFrame) {
+void Level12::bulb(Timeline& shows, int number, Item bulb, int firstFrame, int lastFrame) {
   constexpr Duration step = 300ms;
   use(bulb)
       .on("hitobj5")
@@ -40,10 +41,9 @@ void Level12::bulb(int number, Item bulb, int firstFrame, int lastFrame) {
       .lendsTo("lampstand")
       .shows("lampstand", firstFrame);
 
-  Timeline& t = timeline("lampstand").in("s7");
-  t.frame(firstFrame).blocks().step(step);
-  t.frame(firstFrame + 1).stepTo(lastFrame, step);
-  t.frame(lastFrame).unblocks().givesBack();
+  shows.frame(firstFrame).blocks().step(step);
+  shows.frame(firstFrame + 1).stepTo(lastFrame, step);
+  shows.frame(lastFrame).unblocks().givesBack();
 }
 
 void Level12::bulbLock() {

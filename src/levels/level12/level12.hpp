@@ -29,7 +29,7 @@ class Level12 : public LevelWith<Progress> {
   // bulbs.cpp
   void bulbBox();
   void lampstand();
-  void bulb(int number, Item bulb, int firstFrame, int lastFrame);
+  void bulb(Timeline& shows, int number, Item bulb, int firstFrame, int lastFrame);
   void bulbLock();
   void rightCompartment();
 
