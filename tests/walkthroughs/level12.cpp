@@ -150,7 +150,11 @@ Walkthrough walkthrough() {
       {"unfold it", "ph4", pressIn(Item::FoldedPaper, {"panel4_mc.cluepaper.cluepaper1"})},
       {"take the card", "n16", pressIn(Item::FoldedPaper, {"panel4_mc.cluepaper.object16"})},
 
-      {"open the diary", "ph5", pressIn(Item::Diary, {"panel5_mc.diaryy.diary1"})},
+      {"open the diary", "ph5",
+       [](Player& me) {
+         pressIn(Item::Diary, {"panel5_mc.diaryy.diary1"})(me);
+         me.study("the sketch of the bag");
+       }},
       {"turn to the digit grid", "ph9",
        [](Player& me) {
          pressIn(Item::Diary, {"panel5_mc.diaryy.diary2"})(me);
