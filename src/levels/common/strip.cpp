@@ -49,8 +49,21 @@ void Strip::add(ItemId item) {
   entries_.push_back({item});
   // However slim the thing is, its whole slot takes the press.
   icon(item).setArea(clip_.numbered(slotStem, 1).localBounds());
-  icon(item).onPress([this, item] { pressed_(item); });
+  if (!unpressable_.contains(item)) arm(item);
   refresh();
+}
+
+void Strip::arm(ItemId item) {
+  icon(item).onPress([this, item] { pressed_(item); });
+}
+
+void Strip::setPressable(ItemId item, bool pressable) {
+  if (!pressable) {
+    unpressable_.insert(item);
+    icon(item).disarm();
+  } else if (unpressable_.erase(item) > 0 && holds(item)) {
+    arm(item);
+  }
 }
 
 void Strip::consume(ItemId item) {

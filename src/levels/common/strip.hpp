@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "levels/common/family.hpp"
@@ -26,6 +27,8 @@ class Strip {
   void add(ItemId item);
   /// Does nothing for an item that is not held.
   void consume(ItemId item);
+  /// While not pressable, the item's icon takes no press, also if it is taken only meanwhile.
+  void setPressable(ItemId item, bool pressable);
 
   std::optional<ItemId> selected() const { return selected_; }
   void select(ItemId item);
@@ -50,6 +53,7 @@ class Strip {
   };
 
   Entry* find(ItemId item);
+  void arm(ItemId item);
   void turnPage(int by);
   void refresh();
 
@@ -62,6 +66,7 @@ class Strip {
   std::optional<ItemId> selected_;
   std::optional<ItemId> glowing_;
   std::optional<ItemId> inspected_;
+  std::set<ItemId> unpressable_;
 };
 
 }  // namespace vestry::levels
