@@ -69,7 +69,7 @@ int startEncoder(const std::filesystem::path& file, int& writeEnd) {
 Film::Film(Run& run, const std::filesystem::path& file) : run_(run) {
   int writeEnd = -1;
   process_ = startEncoder(file, writeEnd);
-  encoder_ = fdopen(writeEnd, "wb");
+  encoder_.reset(fdopen(writeEnd, "wb"));
   run_.watch({.pressed =
                   [this](device::Point at) {
                     presses_.push_back({at, nextFrame_});
@@ -89,7 +89,7 @@ void Film::frameShown(stage::Duration now) {
     const native::Bitmap& screen = run_.paint();
     markPresses(screen, nextFrame_);
     const auto pixels = screen.pixels();
-    if (std::fwrite(pixels.data(), sizeof(native::Bitmap::Pixel), pixels.size(), encoder_) !=
+    if (std::fwrite(pixels.data(), sizeof(native::Bitmap::Pixel), pixels.size(), encoder_.get()) !=
         pixels.size()) {
       throw std::runtime_error("film: ffmpeg stopped taking frames");
     }
@@ -118,7 +118,7 @@ void Film::markPresses(const native::Bitmap& screen, stage::Duration now) {
 void Film::finish() {
   if (encoder_ == nullptr) return;
   run_.watch({});
-  std::fclose(std::exchange(encoder_, nullptr));
+  encoder_.reset();
   int status = 0;
   waitpid(process_, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {

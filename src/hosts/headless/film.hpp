@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hosts/headless/run.hpp"
+#include "hosts/native/owned.hpp"
 
 namespace vestry::hosts::headless {
 
@@ -34,7 +35,7 @@ class Film {
   void markPresses(const native::Bitmap& screen, stage::Duration now);
 
   Run& run_;
-  std::FILE* encoder_ = nullptr;  ///< The write end of the pipe into ffmpeg; closed by `finish`.
+  native::Owned<std::FILE, ::fclose> encoder_;  ///< The pipe into ffmpeg, until `finish`.
   int process_ = 0;
   std::vector<Press> presses_;
   stage::Duration nextFrame_{};
