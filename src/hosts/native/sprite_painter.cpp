@@ -1,5 +1,7 @@
 #include "hosts/native/sprite_painter.hpp"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <future>
@@ -127,6 +129,14 @@ void SpritePainter::pushWindow(const Rect& window) {
 void SpritePainter::popWindow() {
   windows_.pop_back();
   clipTo(windows_.back());
+}
+
+SpritePainter::SpritePainter() {
+  // Decoded pictures come and go by the megabyte. Left to itself, the allocator soon serves blocks
+  // that large from its heap, where freed ones stay with the process: over a long sitting it then
+  // holds more than twice what it uses. Mapped from the system each time, they are handed back.
+  constexpr int mappedFrom = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, mappedFrom);
 }
 
 SpritePainter::PictureKey SpritePainter::keyOf(const device::Image& image,

@@ -22,6 +22,8 @@ class SpritePainter : public device::Painter {
  public:
   static constexpr std::size_t cacheBudget = 128'000'000;
 
+  SpritePainter();
+
   /// Like `stage.paint(*this)`, but first decodes all new pictures side by side.
   void paint(stage::Stage& stage);
 
