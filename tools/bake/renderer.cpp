@@ -10,7 +10,7 @@ namespace vestry::bake {
 namespace {
 
 /// Change it with anything that alters how a drawing is measured, rendered or encoded.
-constexpr std::string_view cacheEdition = "5";
+constexpr std::string_view cacheEdition = "6";
 
 /// The renderer loses what filters and masks put outside the document, so the document is always
 /// the bitmap. The inner `<svg>` keeps percentages relative to the stage.
