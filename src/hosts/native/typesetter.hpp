@@ -17,8 +17,13 @@ class Typesetter {
   /// `scale` is in pixels a unit, along each axis.
   Sprite set(std::string_view text, const device::TextStyle& style, double boxWidth,
              device::Point scale) const;
+  /// The size that the line is drawn at: its style's, or less where it would not fit the width.
+  double fittedSize(std::string_view text, const device::TextStyle& style, double boxWidth) const;
 
  private:
+  struct Line;
+  Line shape(std::string_view text, const device::TextStyle& style, double boxWidth) const;
+
   Owned<PangoContext, g_object_unref> context_;
 };
 
