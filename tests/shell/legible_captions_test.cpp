@@ -22,13 +22,15 @@ constexpr double smallestSize = legibleHeight * device::stageRect.height / small
 void expectLegible(const stage::Clip& clip, const hosts::native::Typesetter& typesetter,
                    std::string_view language) {
   if (const auto& field = clip.field(); field && !field->text.empty()) {
-    EXPECT_GE(typesetter.fittedSize(field->text, field->style, field->box.width), smallestSize)
-        << language << ": " << clip.path() << " \"" << field->text << '"';
+    const auto measure = typesetter.measure(field->text, field->style, field->box.width);
+    EXPECT_GE(measure.size, smallestSize) << language << ": " << clip.path() << " " << field->text;
+    EXPECT_EQ(measure.missingGlyphs, 0) << language << ": " << clip.path() << " " << field->text;
   }
   for (const auto& child : clip.children()) expectLegible(*child, typesetter, language);
 }
 
-// A translation that runs too long is shrunk to its box, and may become too small to read.
+// A translation that runs too long is shrunk to its box, and may become too small to read; one in
+// a script that no font covers shows boxes.
 TEST(Captions, EveryScreenIsLegibleInEveryLanguage) {
   const hosts::native::Typesetter typesetter;
   for (int number = 1; number <= languageCount; ++number) {

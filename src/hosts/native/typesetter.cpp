@@ -93,9 +93,10 @@ Typesetter::Line Typesetter::shape(std::string_view text, const TextStyle& style
   return {std::move(layout), line, rectOf(inked), advance, fit};
 }
 
-double Typesetter::fittedSize(std::string_view text, const TextStyle& style,
-                              double boxWidth) const {
-  return shape(text, style, boxWidth).fit * shapedEm;
+Typesetter::Measure Typesetter::measure(std::string_view text, const TextStyle& style,
+                                        double boxWidth) const {
+  const Line shaped = shape(text, style, boxWidth);
+  return {shaped.fit * shapedEm, pango_layout_get_unknown_glyphs_count(shaped.layout.get())};
 }
 
 Sprite Typesetter::set(std::string_view text, const TextStyle& style, double boxWidth,

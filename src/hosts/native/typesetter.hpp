@@ -17,8 +17,12 @@ class Typesetter {
   /// `scale` is in pixels a unit, along each axis.
   Sprite set(std::string_view text, const device::TextStyle& style, double boxWidth,
              device::Point scale) const;
-  /// The size that the line is drawn at: its style's, or less where it would not fit the width.
-  double fittedSize(std::string_view text, const device::TextStyle& style, double boxWidth) const;
+  struct Measure {
+    double size;        ///< Its style's, or less where the line would not fit the width.
+    int missingGlyphs;  ///< Characters that no font has, drawn as boxes.
+  };
+  /// How the line comes out in a box of that width.
+  Measure measure(std::string_view text, const device::TextStyle& style, double boxWidth) const;
 
  private:
   struct Line;
