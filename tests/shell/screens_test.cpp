@@ -91,6 +91,17 @@ TEST_F(Screens, ThePagerTurnsOnePageAtATimeFromEndToEnd) {
   EXPECT_EQ(me->find("nextlevel"), nullptr);
 }
 
+TEST_F(Screens, TheLevelSelectOpensOnThePageOfTheLevelLastPlayed) {
+  for (const auto& [level, stripX] : {std::pair{6, -2000}, {14, -6000}, {1, 60}}) {
+    me->startLevel(level);
+    openOptions();
+    me->tap("optionsPanel.levelSelectBtn");
+    EXPECT_EQ(me->find("coml.comlevel")->position().x, stripX) << level;
+    EXPECT_EQ(me->canTap("nextlevel"), level > 2) << level;
+    EXPECT_TRUE(me->canTap("prevlevel")) << level;
+  }
+}
+
 TEST_F(Screens, EveryLanguageCanBeChosenByFinger) {
   me->toTitle();
   for (int number = 1; number <= shell::languageCount; ++number) {

@@ -61,8 +61,17 @@ Typesetter::Typesetter()
   pango_context_set_language(context_.get(), pango_language_from_string("en"));
 }
 
-Sprite Typesetter::set(std::string_view text, const TextStyle& style, double boxWidth,
-                       device::Point scale) const {
+/// A shaped line, and how much it is scaled down from the size it was shaped at.
+struct Typesetter::Line {
+  Owned<PangoLayout, g_object_unref> layout;
+  PangoLayoutLine* line;
+  Rect inked;
+  double advance;
+  double fit;
+};
+
+Typesetter::Line Typesetter::shape(std::string_view text, const TextStyle& style,
+                                   double boxWidth) const {
   const Owned<char, g_free> valid(g_utf8_make_valid(text.data(), std::ssize(text)));
   const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
   pango_font_description_set_family(font.get(), familiesFor(valid.get(), style).c_str());
@@ -70,7 +79,7 @@ Sprite Typesetter::set(std::string_view text, const TextStyle& style, double box
                                     style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
   pango_font_description_set_absolute_size(font.get(), shapedEm * PANGO_SCALE);
 
-  const Owned<PangoLayout, g_object_unref> layout(pango_layout_new(context_.get()));
+  Owned<PangoLayout, g_object_unref> layout(pango_layout_new(context_.get()));
   pango_layout_set_single_paragraph_mode(layout.get(), TRUE);
   pango_layout_set_font_description(layout.get(), font.get());
   pango_layout_set_text(layout.get(), valid.get(), -1);
@@ -81,11 +90,25 @@ Sprite Typesetter::set(std::string_view text, const TextStyle& style, double box
 
   const double advance = std::max(rectOf(logical).width, 1.0);
   const double fit = std::min(style.size / shapedEm, boxWidth / advance);
-  const device::Matrix toPixels{.a = fit * scale.x,
-                                .d = fit * scale.y,
-                                .tx = indentFor(style.align, boxWidth - advance * fit) * scale.x,
-                                .ty = baselineBelowMiddle * fit * scale.y};
-  const Rect ink = toPixels.map(rectOf(inked));
+  return {std::move(layout), line, rectOf(inked), advance, fit};
+}
+
+Typesetter::Measure Typesetter::measure(std::string_view text, const TextStyle& style,
+                                        double boxWidth) const {
+  const Line shaped = shape(text, style, boxWidth);
+  return {shaped.fit * shapedEm, pango_layout_get_unknown_glyphs_count(shaped.layout.get())};
+}
+
+Sprite Typesetter::set(std::string_view text, const TextStyle& style, double boxWidth,
+                       device::Point scale) const {
+  const Line shaped = shape(text, style, boxWidth);
+  const double fit = shaped.fit;
+  const device::Matrix toPixels{
+      .a = fit * scale.x,
+      .d = fit * scale.y,
+      .tx = indentFor(style.align, boxWidth - shaped.advance * fit) * scale.x,
+      .ty = baselineBelowMiddle * fit * scale.y};
+  const Rect ink = toPixels.map(shaped.inked);
   const device::Point corner{std::floor(ink.x) - 1, std::floor(ink.y) - 1};
 
   Bitmap bitmap(static_cast<int>(std::ceil(ink.right() - corner.x)) + 1,
@@ -95,7 +118,7 @@ Sprite Typesetter::set(std::string_view text, const TextStyle& style, double box
   cairo_scale(canvas.get(), toPixels.a, toPixels.d);
   setColor(canvas.get(), style.color);
   // As outlines, or Cairo would keep a set of glyphs for every size that a tween passes through.
-  pango_cairo_layout_line_path(canvas.get(), line);
+  pango_cairo_layout_line_path(canvas.get(), shaped.line);
   cairo_fill(canvas.get());
   return {std::move(bitmap),
           {1 / scale.x, 0, 0, 1 / scale.y, corner.x / scale.x, corner.y / scale.y}};

@@ -17,8 +17,17 @@ class Typesetter {
   /// `scale` is in pixels a unit, along each axis.
   Sprite set(std::string_view text, const device::TextStyle& style, double boxWidth,
              device::Point scale) const;
+  struct Measure {
+    double size;        ///< Its style's, or less where the line would not fit the width.
+    int missingGlyphs;  ///< Characters that no font has, drawn as boxes.
+  };
+  /// How the line comes out in a box of that width.
+  Measure measure(std::string_view text, const device::TextStyle& style, double boxWidth) const;
 
  private:
+  struct Line;
+  Line shape(std::string_view text, const device::TextStyle& style, double boxWidth) const;
+
   Owned<PangoContext, g_object_unref> context_;
 };
 
