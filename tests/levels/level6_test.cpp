@@ -218,5 +218,60 @@ TEST_F(Level6, TheCodeZoomsOutOpensTheDoorAndEndsTheLevelTwoSecondsLater) {
   EXPECT_EQ(me.game().screen(), "escapepage");
 }
 
+// A puzzle view has no picture to zoom out of: back leads to the whole room, zoomed out.
+TEST_F(Level6, BackFromAPuzzleViewShowsTheWholeRoom) {
+  me.visit({"hit6", "baseImage.cup1.cu1.zs1"});
+  ASSERT_EQ(me.level().view(), "zoom1");
+  me.press("back_btn");
+  EXPECT_EQ(me.level().view(), "bg1");
+  EXPECT_FALSE(me.sees("back_btn"));
+  EXPECT_DOUBLE_EQ(me.clip("baseImage").pose().scaleX, 1);
+  for (int hit = 1; hit <= 19; ++hit) EXPECT_TRUE(me.canPress("hit" + std::to_string(hit))) << hit;
+}
+
+// The moon and the painting zoom as far as the last spot did, or 3 x on a fresh entry.
+TEST_F(Level6, TheMoonAndThePaintingKeepTheLastFactor) {
+  me.press("hit2");
+  me.wait(1s);
+  EXPECT_DOUBLE_EQ(me.clip("baseImage").pose().scaleX, 3);
+  me.press("back_btn");
+  me.wait(500ms);
+  me.press("hit10");
+  me.wait(1s);
+  me.press("back_btn");
+  me.wait(500ms);
+  me.press("hit3");
+  me.wait(1s);
+  EXPECT_DOUBLE_EQ(me.clip("baseImage").pose().scaleX, 18);
+}
+
+// The night's wash is a picture only: what lies under it opens in the dark.
+TEST_F(Level6, TheDarkLetsTheCabinetDoorBeOpened) {
+  me.visit(cabinet);
+  me.press("baseImage.cup.cu1.zs1");
+  EXPECT_TRUE(me.flag("open1"));
+  EXPECT_TRUE(me.sees("baseImage.blackbg"));
+}
+
+// The carton comes back while it still holds the bulb, and goes once the bulb is out.
+TEST_F(Level6, TheCartonGoesOnlyOnceItsBulbIsTaken) {
+  me.visit(cabinet);
+  me.press("baseImage.cup.cu1.zs1");
+  me.press("baseImage.cup.cu1.thing1");
+  me.inspect(Item::Carton);
+  me.closePanel();
+  me.wait(600ms);
+  EXPECT_TRUE(me.sees("storagedevice.stobj1"));
+
+  me.inspect(Item::Carton);
+  me.press("panel1.carton.zs1");
+  EXPECT_EQ(me.clip("storagedevice.stobj1.obj1").frame(), 2);
+  me.press("panel1.carton.thing5");
+  me.closePanel();
+  me.wait(600ms);
+  EXPECT_FALSE(me.holds(Item::Carton));
+  EXPECT_TRUE(me.flag("fr1"));
+}
+
 }  // namespace
 }  // namespace vestry::tests

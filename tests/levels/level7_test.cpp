@@ -200,5 +200,24 @@ TEST_F(Level7, TheKeyUsedWhileTheShutterRisesOpensTheDoorWithNoWayBack) {
   EXPECT_TRUE(me.waitUntil([&] { return me.game().screen() == "escapepage"; }));
 }
 
+// An open panel covers the room buttons and both back buttons, so no room is left under it.
+TEST_F(Level7, AnOpenPanelCoversTheRoomButtonsAndTheBackButtons) {
+  playUpTo(me, "th17");
+  me.visit({});
+  me.inspect(Item::FoldedCard);
+  EXPECT_FALSE(me.canPress("next_btt"));
+  me.closePanel();
+  me.wait(600ms);
+  me.press("next_btt");
+  me.inspect(Item::FoldedCard);
+  EXPECT_FALSE(me.canPress("prev_btt"));
+  me.closePanel();
+  me.wait(600ms);
+  me.press("hit2");
+  me.wait(1s);
+  me.inspect(Item::FoldedCard);
+  EXPECT_FALSE(me.canPress("pback_btn"));
+}
+
 }  // namespace
 }  // namespace vestry::tests

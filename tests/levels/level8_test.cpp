@@ -187,5 +187,15 @@ TEST_F(Level8, TheDoorHidesTheOptionsAndTheBackButtonAndShowsTheScore300msLater)
   EXPECT_EQ(me.game().screen(), "escapepage");
 }
 
+// The bars before the sockets are a picture only: a tile reaches its socket and is refused.
+TEST_F(Level8, ATileFitsNoSocketBeforeTheKeypadLights) {
+  playUpTo(me, "use17");
+  me.visit(cupboard);
+  me.use(Item::DiamondTile, "cubb_mc.hitstobj12");
+  EXPECT_TRUE(me.holds(Item::DiamondTile));
+  EXPECT_FALSE(me.flag("use12"));
+  EXPECT_EQ(me.clip("cubb_mc.d3_mc").frame(), 1);
+}
+
 }  // namespace
 }  // namespace vestry::tests
