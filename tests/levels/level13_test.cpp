@@ -163,6 +163,37 @@ TEST_F(Level13, TheBoxShutsAgainUntilItsLockIsOpenAndGoesOnceItIsEmpty) {
   EXPECT_THAT(me.level().held(), Not(Contains(7)));
 }
 
+TEST(Level13Locks, EachOpensOnlyOnceItsClueIsSeen) {
+  struct Lock {
+    const char* clue;    ///< The step that shows the clue; the lock is tried first.
+    const char* opened;  ///< The lock's own step.
+    Act before{};        ///< What the lock needs besides, where its clue would come first.
+  };
+  for (const Lock& lock : {
+           Lock{"gap11", "open1"},  // The drinks, seen from the low table.
+           Lock{"gap5", "open2"},   // The records.
+           Lock{"gap9", "open4"},   // The cards in their case.
+           // The emblems on the screen: the plate can come off before the cassette plays.
+           Lock{"use6", "open5", useAt({"hit5", "ffg"}, Item::Screwdriver, "hitstobj7")},
+       }) {
+    Player me{{}};
+    me.startLevel(13);
+    const Walkthrough steps = walkthroughOf(13);
+    const Act solve = std::find_if(steps.begin(), steps.end(), [&](const Step& step) {
+                        return step.done.flag() == lock.opened;
+                      })->act;
+    playUpTo(me, lock.clue);
+    if (lock.before) lock.before(me);
+    solve(me);
+    me.wait(400ms);
+    EXPECT_FALSE(me.flag(lock.opened)) << lock.opened;
+
+    playUpTo(me, lock.opened);
+    solve(me);
+    EXPECT_TRUE(me.waitUntil([&] { return me.flag(lock.opened); })) << lock.opened;
+  }
+}
+
 TEST_F(Level13, TheTelevisionKeepsThePlayerUntilPlayIsPressed) {
   playUpTo(me, "use6");
   useAt({"hit1"}, Item::Cassette, "hitstobj6")(me);

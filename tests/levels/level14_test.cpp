@@ -184,6 +184,30 @@ TEST_F(Level14, TheAlbumOpensAtTheFurthestPageAndIsReadOnceItsLastIsShown) {
   EXPECT_TRUE(me.flag("open2"));
 }
 
+TEST(Level14Locks, EachOpensOnlyOnceItsClueIsSeen) {
+  struct Lock {
+    const char* clue;    ///< The step that shows the clue; the lock is tried first.
+    const char* opened;  ///< The lock's own step.
+  };
+  for (const Lock lock : {Lock{"gap3", "open1"}, Lock{"gap17", "open2"}, Lock{"gap7", "open5"},
+                          Lock{"gap4", "open4"}}) {
+    Player me{{}};
+    me.startLevel(14);
+    const Walkthrough steps = walkthroughOf(14);
+    const Act solve = std::find_if(steps.begin(), steps.end(), [&](const Step& step) {
+                        return step.done.flag() == lock.opened;
+                      })->act;
+    playUpTo(me, lock.clue);
+    solve(me);
+    me.wait(200ms);
+    EXPECT_FALSE(me.flag(lock.opened)) << lock.opened;
+
+    playUpTo(me, lock.opened);
+    solve(me);
+    EXPECT_TRUE(me.waitUntil([&] { return me.flag(lock.opened); })) << lock.opened;
+  }
+}
+
 TEST_F(Level14, TheWatchIsShutWhenPutAwayAndItsClueStaysSeen) {
   playUpTo(me, "open4");
   me.closePanel();
