@@ -35,7 +35,8 @@ class Script {
   /// One of several pieces that share an icon, each with a flag of its own.
   Script& piece(std::string path, ItemId item, Flag& taken, Counter& count,
                 const Script& also = {});
-  /// A press tries the selected item against the level's use rules. Hidden once `done`.
+  /// A press tries the selected item against the level's use rules. Hidden once `done`: at every
+  /// entry, and as soon as the use that makes it so is over.
   Script& useTarget(std::string path, Condition done = never());
   /// A tap opens `view`. Hidden once `done`.
   Script& link(const std::string& path, std::string view, Condition done = never());

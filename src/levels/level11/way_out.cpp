@@ -17,7 +17,6 @@ void Level11::shutter() {
       .on("hitobj6")
       .once(p.shutterUnlocked)
       .shows("escapeway.door1", open)
-      .hides("hitobj6")
       .reveals("puzzledswap")
       .spends()
       .advert();

@@ -27,7 +27,6 @@ void Level13::diary() {
       .inPanelOf(Item::Diary)
       .once(p.diaryUnlocked)
       .shows("panel2.obj2", 2)
-      .hides("panel2.hitstobj5")
       .spends();
 
   Timeline& t = timeline("panel2.obj2");

@@ -38,12 +38,7 @@ void Level14::orb() {
 /// The padlock turns, springs and drops; then the player is shown the cabinet it kept shut.
 void Level14::padlock() {
   constexpr Duration turn = 300ms;
-  use(Item::PadlockKey)
-      .on("hitstobj3")
-      .once(p.padlockOpen)
-      .shows("locks", 2)
-      .hides("hitstobj3")
-      .spends();
+  use(Item::PadlockKey).on("hitstobj3").once(p.padlockOpen).shows("locks", 2).spends();
   view("zoom12")
       .from("zoom3")
       .useTarget("hitstobj3", p.padlockOpen)

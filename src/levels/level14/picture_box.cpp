@@ -7,7 +7,7 @@ namespace vestry::levels::level14 {
 
 void Level14::pictureBox() {
   constexpr int tileCount = 16;
-  use(Item::Knob).on("hitstobj7").once(p.knobFitted).shows("puzz1", 2).hides("hitstobj7").spends();
+  use(Item::Knob).on("hitstobj7").once(p.knobFitted).shows("puzz1", 2).spends();
   view("zoom24").useTarget("hitstobj7", p.knobFitted);
   for (View* shown : {&mainView(), &view("zoom24"), &view("zoom30")}) {
     shown->shows("puzz1", 2, p.knobFitted);
@@ -50,7 +50,6 @@ void Level14::musicBox() {
       .inPanelOf(Item::MusicBox)
       .once(p.musicBoxWound)
       .shows("panel9.obj9", 2)
-      .hides("panel9.hitstobj6")
       .spends();
 
   Timeline& t = timeline("panel9.obj9");
