@@ -99,6 +99,12 @@ Script& Script::shows(std::string path, int frame, Condition condition) {
                 [path = std::move(path), frame](const Cue& cue) { cue.clip[path].goTo(frame); });
 }
 
+Script& Script::showsIfThere(std::string path, int frame) {
+  return does([path = std::move(path), frame](const Cue& cue) {
+    if (Clip* shown = cue.clip.find(path)) shown->goTo(frame);
+  });
+}
+
 Script& Script::plays(std::string path, int fromFrame, Condition condition) {
   return doesIf(std::move(condition), [path = std::move(path), fromFrame](const Cue& cue) {
     cue.clip[path].playFrom(fromFrame);

@@ -55,6 +55,9 @@ class Script {
 
   /// Sends a clip to a frame, where it stops.
   Script& shows(std::string path, int frame, Condition condition = {});
+  /// As `shows`, but only where the view shown by then has that clip: for a step that may come
+  /// after its view has been left, whose views restore the clip from the flags.
+  Script& showsIfThere(std::string path, int frame);
   Script& plays(std::string path, int fromFrame, Condition condition = {});
   Script& hides(std::string path, Condition condition = {});
   Script& reveals(std::string path, Condition condition = {});

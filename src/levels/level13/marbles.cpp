@@ -43,9 +43,7 @@ void Level13::marbleBoard() {
                  .sets(p.pinkBoxOpen)
                  .also(spendsOnce(p.cluesSpent, {Item::Diary, Item::Notebook}))
                  // The pink box opens in whichever view shows it by then.
-                 .does([](const Cue& cue) {
-                   if (Clip* box = cue.level.clip().find("pinky")) box->goTo(2);
-                 }));
+                 .showsIfThere("pinky", 2));
   view("zoom27").from("zoom3").puzzle("puzz", board);
 }
 

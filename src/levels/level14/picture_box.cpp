@@ -14,9 +14,7 @@ void Level14::pictureBox() {
   }
 
   // Set, wherever the player has gone; the box that is shown by then opens too.
-  const Script whole = then().sets(p.pictureWhole).does([](const Cue& cue) {
-    if (Clip* box = cue.level.clip().find("puzz1")) box->goTo(3);
-  });
+  const Script whole = then().sets(p.pictureWhole).showsIfThere("puzz1", 3);
   const puzzles::TileSwap picture{.tiles = {"s"},
                                   .count = tileCount,
                                   .success = {.atOnce = then().advert().later(300ms, whole)}};

@@ -48,11 +48,7 @@ void Level14::inlays() {
   box.frame(6).unblocks().pickUp("thing7", Item::SilverKey);
 
   // On the box of whichever view is shown by then; the views restore it from the flags.
-  const Script complete = then()
-                              .does([](const Cue& cue) {
-                                if (Clip* walnut = cue.level.clip().find("bb1")) walnut->goTo(5);
-                              })
-                              .advert();
+  const Script complete = then().showsIfThere("bb1", 5).advert();
   for (int place = 1; place <= inlayCount; ++place) {
     use(inlayOfSocket(place))
         .on(socketIn(place))
