@@ -62,13 +62,7 @@ void Level13::television() {
 
 void Level13::blueCabinet() {
   constexpr int emblemCount = 9;
-  const Script emblemsAtRandom = then().does([](const Cue& cue) {
-    constexpr Numbered tile{"s"};
-    int place = 0;
-    for (const int emblem : cue.level.random().generateRandom(1, emblemCount)) {
-      cue.clip[tile(++place)].goTo(emblem);
-    }
-  });
+  const Script emblemsAtRandom = puzzles::shuffles({"s"}, emblemCount);
   const Script offered =
       then()
           .pickUp("thing16", Item::HexKey)

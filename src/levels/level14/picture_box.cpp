@@ -23,15 +23,8 @@ void Level14::pictureBox() {
   box.frame(3).pickUp("thing13", Item::WindingKey);
 
   // From across the hall the tiles are a new jumble at every look.
-  const Script tilesAtRandom = then().does([](const Cue& cue) {
-    constexpr Numbered tile{"s"};
-    int place = 0;
-    for (const int piece : cue.level.random().generateRandom(1, tileCount)) {
-      cue.clip[tile(++place)].goTo(piece);
-    }
-  });
   Timeline& twins = timeline("puzz1").in("bg1").in("zoom30");
-  twins.frame(2).skipTo(3, p.pictureWhole).also(tilesAtRandom);
+  twins.frame(2).skipTo(3, p.pictureWhole).also(puzzles::shuffles({"s"}, tileCount));
   twins.frame(3).hides("thing13", taken(Item::WindingKey));
 }
 
