@@ -1,5 +1,6 @@
 // What all levels share, tried in level 1.
 #include "levels/level1/progress.hpp"
+#include "levels/level2/progress.hpp"
 #include "levels/level_test.hpp"
 
 namespace vestry::tests {
@@ -101,6 +102,18 @@ TEST_F(Mechanics, LeavingAViewDropsAPuzzlesSuccess) {
   me.wait(1s);
   EXPECT_FALSE(me.flag("t1"));
   EXPECT_FALSE(me.sees("back_btn"));
+}
+
+// Level 1's targets go with the frames they stand on, so this is tried on level 2's cat.
+using UseTargets = LevelTest<2>;
+
+TEST_F(UseTargets, AUseTargetGoesAsSoonAsItsLastUseIsMade) {
+  playUpTo(me, "a1");
+  me.visit({"hit4"});
+  EXPECT_TRUE(me.sees("cat_hit"));
+  me.use(levels::level2::Item::Milk, "cat_hit");
+  EXPECT_TRUE(me.flag("b1"));
+  EXPECT_FALSE(me.sees("cat_hit"));
 }
 
 }  // namespace

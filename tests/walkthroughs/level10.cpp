@@ -6,32 +6,23 @@ namespace {
 
 using levels::level10::Item;
 
-/// The middle of a square of the maze board: columns A to F, rows 1 to 6 from the top.
-Point square(Player& me, char column, int row) {
-  constexpr Point a1{-215.95, -226};
-  constexpr double side = 90;
-  const Point local = a1 + Point{side * (column - 'A'), side * (row - 1)};
-  return me.clip("puzzlec3").toStage().map(local);
-}
+/// The maze board: columns A to F, rows 1 to 6.
+const Grid mazeBoard{"puzzlec3", {-215.95, -226}, 90};
 
 /// The route drawn in the book, from A1 round the board and back to D4, where the ball is let go.
 Act traceTheMaze(const Route& route) {
   return [route](Player& me) {
     me.visit(route);
     me.study("the maze board");
-    std::vector<Point> through;
-    for (const auto& [column, row] : std::vector<std::pair<char, int>>{{'D', 1},
-                                                                       {'D', 4},
-                                                                       {'E', 4},
-                                                                       {'E', 2},
-                                                                       {'F', 2},
-                                                                       {'F', 6},
-                                                                       {'A', 6},
-                                                                       {'A', 4},
-                                                                       {'D', 4}}) {
-      through.push_back(square(me, column, row));
-    }
-    me.drag("puzzlec3.redball", through);
+    me.drag("puzzlec3.redball", mazeBoard.through(me, {{'D', 1},
+                                                       {'D', 4},
+                                                       {'E', 4},
+                                                       {'E', 2},
+                                                       {'F', 2},
+                                                       {'F', 6},
+                                                       {'A', 6},
+                                                       {'A', 4},
+                                                       {'D', 4}}));
     me.waitUntil([&] { return me.flag("openclue"); }, 2500ms);
   };
 }

@@ -8,13 +8,8 @@ using levels::level11::Item;
 
 constexpr std::string_view remote = "panel5_mc.remotes";
 
-/// The middle of a square of the trellis: columns A to H, rows 1 to 6 from the top.
-Point square(Player& me, char column, int row) {
-  constexpr Point a1{25.55, 24.25};
-  constexpr double side = 90;
-  const Point local = a1 + Point{side * (column - 'A'), side * (row - 1)};
-  return me.clip("puzzled2").toStage().map(local);
-}
+/// The trellis: columns A to H, rows 1 to 6.
+const Grid trellis{"puzzled2", {25.55, 24.25}, 90};
 
 /// The route engraved on the glass, from A1 to the ring on G2, where the ball is let go.
 Act traceTheMaze(const Route& route) {
@@ -25,12 +20,10 @@ Act traceTheMaze(const Route& route) {
     me.study("the route engraved on the glass");
     me.visit(route);
     me.study("the trellis and its pots");
-    std::vector<Point> through;
-    for (const auto& [column, row] : std::vector<std::pair<char, int>>{
-             {'A', 4}, {'C', 4}, {'C', 2}, {'E', 2}, {'E', 6}, {'H', 6}, {'H', 2}, {'G', 2}}) {
-      through.push_back(square(me, column, row));
-    }
-    me.drag("puzzled2.blueball", through);
+    me.drag(
+        "puzzled2.blueball",
+        trellis.through(
+            me, {{'A', 4}, {'C', 4}, {'C', 2}, {'E', 2}, {'E', 6}, {'H', 6}, {'H', 2}, {'G', 2}}));
     me.waitUntil([&] { return me.flag("openclue"); }, 2500ms);
   };
 }

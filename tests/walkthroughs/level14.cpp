@@ -8,8 +8,6 @@ namespace {
 using levels::level14::inlayCount;
 using levels::level14::Item;
 
-std::string numbered(const std::string& stem, int number) { return stem + std::to_string(number); }
-
 /// Turns the album's pages from wherever it was left, until the last has been seen.
 void readTheAlbum(Player& me) {
   me.inspect(Item::Album);

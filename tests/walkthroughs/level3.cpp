@@ -9,8 +9,6 @@ namespace {
 
 using levels::level3::Item;
 
-std::string numbered(const std::string& stem, int number) { return stem + std::to_string(number); }
-
 /// A point on a belly clock's face, at an hour, in stage coordinates.
 Point onTheHour(int hour, double radius) {
   constexpr Point centre{545, 380};

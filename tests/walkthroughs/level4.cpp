@@ -8,15 +8,10 @@ namespace {
 
 using levels::level4::Item;
 
-std::string tile(const std::string& stem, int number) { return stem + std::to_string(number); }
-
 /// The tiles of the memory game whose symbol is up.
 std::vector<int> faceUp(Player& me) {
-  std::vector<int> up;
-  for (int number = 1; number <= 10; ++number) {
-    if (me.clip(tile("puz.s", number) + ".s").frame() != 1) up.push_back(number);
-  }
-  return up;
+  constexpr int memoryTiles = 10;
+  return tests::faceUp(me, "puz.s", memoryTiles);
 }
 
 /// Starts a pair and watches which two tiles show their symbol for a moment.
@@ -65,8 +60,8 @@ Walkthrough walkthrough() {
     me.visit(memory);
     for (int pair = 1; pair <= 5; ++pair) {
       const std::vector<int> flashed = watchPair(me);
-      me.press(tile("puz.s", flashed[0]));
-      me.press(tile("puz.s", flashed[1]));
+      me.press(numbered("puz.s", flashed[0]));
+      me.press(numbered("puz.s", flashed[1]));
     }
   };
   const Act openChartBox = [=](Player& me) {
@@ -77,7 +72,7 @@ Walkthrough walkthrough() {
     me.visit({});
     me.visit(chartBoxLid);
     // The symbols take the presses, until they are in order.
-    const auto symbol = [](int number) { return tile("puz1.s", number) + ".s"; };
+    const auto symbol = [](int number) { return numbered("puz1.s", number) + ".s"; };
     const auto symbolOn = [&](int number) { return me.clip(symbol(number)).frame(); };
     bool swapped = false;
     for (int number = 1; number <= 4; ++number) {
@@ -90,7 +85,7 @@ Walkthrough walkthrough() {
     }
     if (!swapped) me.press(symbol(1));  // Already in order: a first press turns them over.
     for (const auto& [number, frame] : {std::pair{1, 5}, {4, 2}, {2, 7}, {3, 2}}) {
-      me.pressUntil(tile("puz1.s", number), tile("puz1.s", number), frame);
+      me.pressUntil(numbered("puz1.s", number), numbered("puz1.s", number), frame);
     }
   };
   const Act openLocker = [=](Player& me) {
@@ -105,7 +100,7 @@ Walkthrough walkthrough() {
     me.closePanel();  // Which also shuts a clasp that was half pressed.
     me.inspect(Item::TravelBag);
     me.press("panel5.bag.zs5");
-    for (int button = 1; button <= 4; ++button) me.press(tile("panel5.bag.s", button));
+    for (int button = 1; button <= 4; ++button) me.press(numbered("panel5.bag.s", button));
   };
   const Act emptyBag = [](Player& me) {
     me.inspect(Item::TravelBag);

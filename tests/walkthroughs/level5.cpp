@@ -9,19 +9,11 @@ namespace {
 
 using levels::level5::Item;
 
-std::string numbered(const std::string& stem, int number) { return stem + std::to_string(number); }
-
 // ---- The casket's memory
 
 constexpr int memoryTiles = 12;
 
-std::vector<int> faceUp(Player& me) {
-  std::vector<int> up;
-  for (int tile = 1; tile <= memoryTiles; ++tile) {
-    if (me.clip(numbered("puz.s", tile) + ".s").frame() != 1) up.push_back(tile);
-  }
-  return up;
-}
+std::vector<int> faceUp(Player& me) { return tests::faceUp(me, "puz.s", memoryTiles); }
 
 /// Turns up a tile, watches which one shows the same symbol for a moment, and taps that one.
 void matchPair(Player& me) {

@@ -7,8 +7,6 @@ namespace {
 using levels::level6::gem;
 using levels::level6::Item;
 
-std::string numbered(const std::string& stem, int number) { return stem + std::to_string(number); }
-
 Walkthrough walkthrough() {
   const Route lightSwitch{"hit1"};
   const Route wallBox{"hit4"};

@@ -72,6 +72,25 @@ Act pressIn(ItemId panelOf, std::vector<std::string> paths) {
   };
 }
 
+std::string numbered(const std::string& stem, int number) { return stem + std::to_string(number); }
+
+std::vector<int> faceUp(Player& me, const std::string& stem, int count) {
+  std::vector<int> up;
+  for (int tile = 1; tile <= count; ++tile) {
+    if (me.clip(numbered(stem, tile) + ".s").frame() != 1) up.push_back(tile);
+  }
+  return up;
+}
+
+std::vector<Point> Grid::through(Player& me, const std::vector<std::pair<char, int>>& cells) const {
+  const auto toStage = me.clip(board).toStage();
+  std::vector<Point> points;
+  for (const auto& [column, row] : cells) {
+    points.push_back(toStage.map(firstCell + Point{side * (column - 'A'), side * (row - 1)}));
+  }
+  return points;
+}
+
 Act useIn(ItemId panelOf, ItemId item, std::string target) {
   return [panelOf, item, target = std::move(target)](Player& me) {
     me.inspect(panelOf);

@@ -46,6 +46,24 @@ Act useAt(Route route, ItemId item, std::string target);
 Act pressIn(ItemId panelOf, std::vector<std::string> paths);
 Act useIn(ItemId panelOf, ItemId item, std::string target);
 
+// ---- Reading the board
+
+/// `stem` followed by the number: "puz.s3".
+std::string numbered(const std::string& stem, int number);
+
+/// Which of the tiles `stem`1 to `stem``count` of a pair memory show their symbol.
+std::vector<int> faceUp(Player& me, const std::string& stem, int count);
+
+/// A board of square cells, columns from 'A' and rows from 1 at the top.
+struct Grid {
+  std::string board;
+  Point firstCell;  ///< The middle of A1, in the board's own units.
+  double side;
+
+  /// The middles of those cells on the stage, in order.
+  std::vector<Point> through(Player& me, const std::vector<std::pair<char, int>>& cells) const;
+};
+
 // ---- Following one
 
 /// Makes a walkthrough known: `const Entry entry{1, walkthrough};` at the end of its file.

@@ -62,10 +62,13 @@ Script& Script::piece(std::string path, ItemId item, Flag& taken, Counter& count
 }
 
 Script& Script::useTarget(std::string path, Condition done) {
-  hides(path, std::move(done));
-  return does([path = std::move(path)](const Cue& cue) {
+  hides(path, done);
+  return does([path = std::move(path), done](const Cue& cue) {
     Clip& target = cue.clip[path];
-    target.onPress([&level = cue.level, &target] { level.useSelectedOn(target); });
+    target.onPress([&level = cue.level, &target, done] {
+      level.useSelectedOn(target);
+      if (done.holds()) target.hide();
+    });
   });
 }
 
@@ -94,6 +97,12 @@ Script& Script::disarms(std::string path) {
 Script& Script::shows(std::string path, int frame, Condition condition) {
   return doesIf(std::move(condition),
                 [path = std::move(path), frame](const Cue& cue) { cue.clip[path].goTo(frame); });
+}
+
+Script& Script::showsIfThere(std::string path, int frame) {
+  return does([path = std::move(path), frame](const Cue& cue) {
+    if (Clip* shown = cue.clip.find(path)) shown->goTo(frame);
+  });
 }
 
 Script& Script::plays(std::string path, int fromFrame, Condition condition) {

@@ -35,7 +35,8 @@ class Script {
   /// One of several pieces that share an icon, each with a flag of its own.
   Script& piece(std::string path, ItemId item, Flag& taken, Counter& count,
                 const Script& also = {});
-  /// A press tries the selected item against the level's use rules. Hidden once `done`.
+  /// A press tries the selected item against the level's use rules. Hidden once `done`: at every
+  /// entry, and as soon as the use that makes it so is over.
   Script& useTarget(std::string path, Condition done = never());
   /// A tap opens `view`. Hidden once `done`.
   Script& link(const std::string& path, std::string view, Condition done = never());
@@ -54,6 +55,9 @@ class Script {
 
   /// Sends a clip to a frame, where it stops.
   Script& shows(std::string path, int frame, Condition condition = {});
+  /// As `shows`, but only where the view shown by then has that clip: for a step that may come
+  /// after its view has been left, whose views restore the clip from the flags.
+  Script& showsIfThere(std::string path, int frame);
   Script& plays(std::string path, int fromFrame, Condition condition = {});
   Script& hides(std::string path, Condition condition = {});
   Script& reveals(std::string path, Condition condition = {});

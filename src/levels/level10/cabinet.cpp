@@ -73,12 +73,7 @@ void Level10::bottle() {
 }
 
 void Level10::secondDrawer() {
-  use(Item::DrawerKey)
-      .on("hitobj4")
-      .once(p.drawerUnlocked)
-      .hides("hitobj4")
-      .shows("cupboard1.draw2", 2)
-      .spends();
+  use(Item::DrawerKey).on("hitobj4").once(p.drawerUnlocked).shows("cupboard1.draw2", 2).spends();
   view("s19").link("hita1", "s20", p.drawerUnlocked);
   view("s20").from("s19").useTarget("hitobj4", p.drawerUnlocked);
 

@@ -15,7 +15,7 @@ void Level10::penCase() {
 }
 
 void Level10::shoeBox() {
-  use(Item::CraftKnife).on("hitobj3").once(p.boxCut).hides("hitobj3").shows("shoebox", 2).spends();
+  use(Item::CraftKnife).on("hitobj3").once(p.boxCut).shows("shoebox", 2).spends();
   view("s3").useTarget("hitobj3", p.boxCut);
 
   Timeline& t = timeline("shoebox").in("s3");
@@ -60,12 +60,7 @@ void Level10::tilt() {
 }
 
 void Level10::glassBall() {
-  use(Item::GlassBall)
-      .on("hitobj12")
-      .once(p.ballInCup)
-      .hides("hitobj12")
-      .shows("balls", 2)
-      .spends();
+  use(Item::GlassBall).on("hitobj12").once(p.ballInCup).shows("balls", 2).spends();
   view("s12").from("s11").useTarget("hitobj12", p.ballInCup).shows("balls", 2, p.ballInCup);
 }
 

@@ -11,12 +11,7 @@ namespace vestry::levels::level11 {
 void Level11::ironingTable() {
   constexpr int ironDown = 2;
   const int smooth = ironDown + p.creaseSmoothed.size();
-  use(Item::TravelIron)
-      .on("hitobj5")
-      .once(p.ironOnTable)
-      .hides("hitobj5")
-      .shows("table", ironDown)
-      .spends();
+  use(Item::TravelIron).on("hitobj5").once(p.ironOnTable).shows("table", ironDown).spends();
   view("s17").useTarget("hitobj5", p.ironOnTable);
 
   Timeline& t = timeline("table").in("s17");

@@ -10,7 +10,7 @@ void Level11::knifeBox() {
   constexpr int untied = 4;
   constexpr int open = 5;
   const std::string box = "cupboard1.nifecup";
-  use(Item::Scissors).on("hitobj2").once(p.twineCut).hides("hitobj2").shows(box, 2).spends();
+  use(Item::Scissors).on("hitobj2").once(p.twineCut).shows(box, 2).spends();
   view("s11").link("hita3", "s12", p.twineCut);
   view("s12").from("s11").useTarget("hitobj2", p.twineCut);
 

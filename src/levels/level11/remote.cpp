@@ -30,12 +30,7 @@ void Level11::cdPlayer() {
   constexpr int woken = 2;
   constexpr int trayOut = 4;
   const std::string player = "cupboard1.cdplayer1.cdplayer";
-  use(Item::Remote)
-      .on("hitobj3")
-      .once(p.playerWoken)
-      .hides("hitobj3")
-      .shows(player, woken)
-      .spends();
+  use(Item::Remote).on("hitobj3").once(p.playerWoken).shows(player, woken).spends();
   view("s9").useTarget("hitobj3", p.playerWoken);
 
   Timeline& t = timeline(player).in("s9");

@@ -17,7 +17,6 @@ void Level11::shutter() {
       .on("hitobj6")
       .once(p.shutterUnlocked)
       .shows("escapeway.door1", open)
-      .hides("hitobj6")
       .reveals("puzzledswap")
       .spends()
       .advert();
@@ -40,10 +39,7 @@ void Level11::tileBoard() {
   view("s21")
       .link("hita4", "s22", p.doorUnlocked)
       .onlyWhile("tilepicture", allOf(p.shutterUnlocked, notYet(p.doorUnlocked)));
-  timeline("tilepicture").in("s21").frame(1).does([](const Cue& cue) {
-    const puzzles::Parts tiles{cue.clip, Numbered{"s"}, tileCount};
-    tiles.show(cue.level.random().generateRandom(1, tileCount));
-  });
+  timeline("tilepicture").in("s21").frame(1).also(puzzles::shuffles({"s"}, tileCount));
 }
 
 void Level11::door() {

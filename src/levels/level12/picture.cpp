@@ -22,12 +22,7 @@ Script tiles(int first, const std::vector<int>& colours) {
 
 void Level12::picture() {
   constexpr int wound = 12;
-  use(Item::Crank)
-      .on("hitobj3")
-      .once(p.pictureWound)
-      .hides("hitobj3")
-      .shows("picture1", 2)
-      .spends();
+  use(Item::Crank).on("hitobj3").once(p.pictureWound).shows("picture1", 2).spends();
   view("s10").useTarget("hitobj3", p.pictureWound).shows("picture1", wound, p.pictureWound);
   mainView().shows("picture1", wound, p.pictureWound);
 

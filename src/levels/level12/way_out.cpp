@@ -6,13 +6,7 @@ namespace vestry::levels::level12 {
 
 void Level12::door() {
   constexpr int open = 5;
-  use(Item::Knife)
-      .on("hitobj4")
-      .once(p.ropeCut)
-      .hides("hitobj4")
-      .shows("escapeway", 2)
-      .spends()
-      .advert();
+  use(Item::Knife).on("hitobj4").once(p.ropeCut).shows("escapeway", 2).spends().advert();
   view("s22").link("hita6", "s23", p.ropeCut);
   view("s23").from("s22").useTarget("hitobj4", p.ropeCut).shows("escapeway", open, p.ropeCut);
 

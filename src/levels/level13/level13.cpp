@@ -89,7 +89,7 @@ void Level13::sockets(const Counted& counted, FlagRow& filled, const std::string
 
 /// The round hatch by the door opens to the door's gear train: four bare spindles.
 void Level13::hatch() {
-  use(Item::HexKey).on("hitstobj8").once(p.hatchOpen).shows("hole", 2).hides("hitstobj8").spends();
+  use(Item::HexKey).on("hitstobj8").once(p.hatchOpen).shows("hole", 2).spends();
   view("zoom26").useTarget("hitstobj8", p.hatchOpen).shows("hole", 2, p.hatchOpen);
 
   constexpr Numbered socket{"hitstobj"};

@@ -27,7 +27,6 @@ void Level13::diary() {
       .inPanelOf(Item::Diary)
       .once(p.diaryUnlocked)
       .shows("panel2.obj2", 2)
-      .hides("panel2.hitstobj5")
       .spends();
 
   Timeline& t = timeline("panel2.obj2");
@@ -44,9 +43,7 @@ void Level13::marbleBoard() {
                  .sets(p.pinkBoxOpen)
                  .also(spendsOnce(p.cluesSpent, {Item::Diary, Item::Notebook}))
                  // The pink box opens in whichever view shows it by then.
-                 .does([](const Cue& cue) {
-                   if (Clip* box = cue.level.clip().find("pinky")) box->goTo(2);
-                 }));
+                 .showsIfThere("pinky", 2));
   view("zoom27").from("zoom3").puzzle("puzz", board);
 }
 

@@ -47,7 +47,7 @@ void Level13::cupboard() {
 
 /// Once the cassette plays, there is no way back until its play button is pressed.
 void Level13::television() {
-  use(Item::Cassette).on("hitstobj6").once(p.cassetteIn).shows("tv", 2).hides("hitstobj6").spends();
+  use(Item::Cassette).on("hitstobj6").once(p.cassetteIn).shows("tv", 2).spends();
   view("zoom22")
       .useTarget("hitstobj6", p.cassetteIn)
       .shows("tv", 2, p.cassetteIn)
@@ -62,13 +62,7 @@ void Level13::television() {
 
 void Level13::blueCabinet() {
   constexpr int emblemCount = 9;
-  const Script emblemsAtRandom = then().does([](const Cue& cue) {
-    constexpr Numbered tile{"s"};
-    int place = 0;
-    for (const int emblem : cue.level.random().generateRandom(1, emblemCount)) {
-      cue.clip[tile(++place)].goTo(emblem);
-    }
-  });
+  const Script emblemsAtRandom = puzzles::shuffles({"s"}, emblemCount);
   const Script offered =
       then()
           .pickUp("thing16", Item::HexKey)
@@ -85,12 +79,7 @@ void Level13::blueCabinet() {
   twin.frame(2).also(emblemsAtRandom);
   twin.frame(3).hides("thing16", taken(Item::HexKey)).hides("thingsa11", p.blueCabinetCog);
 
-  use(Item::Screwdriver)
-      .on("hitstobj7")
-      .once(p.plateOff)
-      .shows("blue", 2)
-      .hides("hitstobj7")
-      .spends();
+  use(Item::Screwdriver).on("hitstobj7").once(p.plateOff).shows("blue", 2).spends();
   view("zoom24").from("zoom23").useTarget("hitstobj7", p.plateOff).shows("blue", 2, p.plateOff);
 
   // A tap may find the emblems in order as well as a swap; either opens the cabinet once.

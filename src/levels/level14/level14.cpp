@@ -63,7 +63,6 @@ void Level14::greatDoor() {
       .on("hitstobj8")
       .once(p.doorUnlocked)
       .shows("door1", 2)
-      .hides("hitstobj8")
       .spends()
       .advert()
       .later((turned - 1) * turn, then().opens("zoom30"));

@@ -8,11 +8,7 @@ void Level14::orb() {
   constexpr Numbered setting{"hitstobj"};
   constexpr Numbered socket{"ball.s"};
   // On the orb of whichever view is shown by then; the views restore it from the flags.
-  const Script opens = then()
-                           .does([](const Cue& cue) {
-                             if (Clip* orb = cue.level.clip().find("ball")) orb->goTo(3);
-                           })
-                           .advert();
+  const Script opens = then().showsIfThere("ball", 3).advert();
 
   View& stand = view("zoom11");
   for (int place = 1; place <= p.gemsSet.size(); ++place) {
@@ -38,12 +34,7 @@ void Level14::orb() {
 /// The padlock turns, springs and drops; then the player is shown the cabinet it kept shut.
 void Level14::padlock() {
   constexpr Duration turn = 300ms;
-  use(Item::PadlockKey)
-      .on("hitstobj3")
-      .once(p.padlockOpen)
-      .shows("locks", 2)
-      .hides("hitstobj3")
-      .spends();
+  use(Item::PadlockKey).on("hitstobj3").once(p.padlockOpen).shows("locks", 2).spends();
   view("zoom12")
       .from("zoom3")
       .useTarget("hitstobj3", p.padlockOpen)

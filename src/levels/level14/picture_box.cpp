@@ -7,16 +7,14 @@ namespace vestry::levels::level14 {
 
 void Level14::pictureBox() {
   constexpr int tileCount = 16;
-  use(Item::Knob).on("hitstobj7").once(p.knobFitted).shows("puzz1", 2).hides("hitstobj7").spends();
+  use(Item::Knob).on("hitstobj7").once(p.knobFitted).shows("puzz1", 2).spends();
   view("zoom24").useTarget("hitstobj7", p.knobFitted);
   for (View* shown : {&mainView(), &view("zoom24"), &view("zoom30")}) {
     shown->shows("puzz1", 2, p.knobFitted);
   }
 
   // Set, wherever the player has gone; the box that is shown by then opens too.
-  const Script whole = then().sets(p.pictureWhole).does([](const Cue& cue) {
-    if (Clip* box = cue.level.clip().find("puzz1")) box->goTo(3);
-  });
+  const Script whole = then().sets(p.pictureWhole).showsIfThere("puzz1", 3);
   const puzzles::TileSwap picture{.tiles = {"s"},
                                   .count = tileCount,
                                   .success = {.atOnce = then().advert().later(300ms, whole)}};
@@ -25,15 +23,8 @@ void Level14::pictureBox() {
   box.frame(3).pickUp("thing13", Item::WindingKey);
 
   // From across the hall the tiles are a new jumble at every look.
-  const Script tilesAtRandom = then().does([](const Cue& cue) {
-    constexpr Numbered tile{"s"};
-    int place = 0;
-    for (const int piece : cue.level.random().generateRandom(1, tileCount)) {
-      cue.clip[tile(++place)].goTo(piece);
-    }
-  });
   Timeline& twins = timeline("puzz1").in("bg1").in("zoom30");
-  twins.frame(2).skipTo(3, p.pictureWhole).also(tilesAtRandom);
+  twins.frame(2).skipTo(3, p.pictureWhole).also(puzzles::shuffles({"s"}, tileCount));
   twins.frame(3).hides("thing13", taken(Item::WindingKey));
 }
 
@@ -50,7 +41,6 @@ void Level14::musicBox() {
       .inPanelOf(Item::MusicBox)
       .once(p.musicBoxWound)
       .shows("panel9.obj9", 2)
-      .hides("panel9.hitstobj6")
       .spends();
 
   Timeline& t = timeline("panel9.obj9");

@@ -17,12 +17,7 @@ std::string socketIn(int place) { return socket(inlayCount + place); }
 }  // namespace
 
 void Level14::walnutBox() {
-  use(Item::Medallion)
-      .on("hitstobj4")
-      .once(p.walnutBoxOpen)
-      .shows("bb1", 2)
-      .hides("hitstobj4")
-      .spends();
+  use(Item::Medallion).on("hitstobj4").once(p.walnutBoxOpen).shows("bb1", 2).spends();
   view("zoom17").useTarget("hitstobj4", p.walnutBoxOpen);
   for (View* shown : {&mainView(), &view("zoom17")}) shown->shows("bb1", 2, p.walnutBoxOpen);
   // The hall's last look shows the whole box; in the room its lid and contents are `bb1`'s.
@@ -53,11 +48,7 @@ void Level14::inlays() {
   box.frame(6).unblocks().pickUp("thing7", Item::SilverKey);
 
   // On the box of whichever view is shown by then; the views restore it from the flags.
-  const Script complete = then()
-                              .does([](const Cue& cue) {
-                                if (Clip* walnut = cue.level.clip().find("bb1")) walnut->goTo(5);
-                              })
-                              .advert();
+  const Script complete = then().showsIfThere("bb1", 5).advert();
   for (int place = 1; place <= inlayCount; ++place) {
     use(inlayOfSocket(place))
         .on(socketIn(place))
@@ -81,12 +72,7 @@ void Level14::inlays() {
 }
 
 void Level14::blueBox() {
-  use(Item::SilverKey)
-      .on("hitstobj5")
-      .once(p.blueBoxOpen)
-      .shows("blue", 2)
-      .hides("hitstobj5")
-      .spends();
+  use(Item::SilverKey).on("hitstobj5").once(p.blueBoxOpen).shows("blue", 2).spends();
   view("zoom18").useTarget("hitstobj5", p.blueBoxOpen);
   for (View* shown : {&mainView(), &view("zoom18")}) shown->shows("blue", 3, p.blueBoxOpen);
 

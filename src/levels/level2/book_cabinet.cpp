@@ -15,7 +15,6 @@ void Level2::parcel() {
   use(Item::Knife)
       .inPanelOf(Item::Parcel)
       .once(p.stringCut)
-      .hides("panel1.knife_hit")
       .shows("panel1.obj8", 2)
       .consumesFinished();
   timeline("panel1").frame(1).useTarget("knife_hit", p.stringCut);

@@ -13,7 +13,6 @@ void Level2::lamp() {
   use(Item::Matches)
       .inPanelOf(Item::Lamp)
       .once(p.matchStruck)
-      .hides("panel5.obj15.fire_hit1")
       .shows("panel5.obj15", 4)
       .consumesFinished();
 

@@ -25,12 +25,7 @@ void Level2::basket() {
 }
 
 void Level2::cat() {
-  use(Item::Milk)
-      .in("z6")
-      .once(p.milkPoured)
-      .hides("cat_hit")
-      .shows("bowl_mc", 2)
-      .consumesFinished();
+  use(Item::Milk).in("z6").once(p.milkPoured).shows("bowl_mc", 2).consumesFinished();
   view("z6").useTarget("cat_hit", p.milkPoured);
 
   // Poured but not drunk, when the player left at once: it is poured again.
@@ -53,12 +48,7 @@ void Level2::cat() {
 }
 
 void Level2::television() {
-  use(Item::Remote)
-      .in("z7")
-      .once(p.remoteUsed)
-      .hides("tv_hit")
-      .shows("tv_mc", 2)
-      .consumesFinished();
+  use(Item::Remote).in("z7").once(p.remoteUsed).shows("tv_mc", 2).consumesFinished();
   view("z7").useTarget("tv_hit", p.remoteUsed);
 
   Timeline& t = timeline("tv_mc").in("z7");

@@ -82,7 +82,6 @@ void Level2::casket() {
   use(Item::BrassBook)
       .inPanelOf(Item::Casket)
       .once(p.brassBookIn)
-      .hides("panel8.book_hit")
       .shows("panel8.obj4", 2)
       .consumesFinished();
   timeline("panel8").frame(1).useTarget("book_hit", p.brassBookIn);

@@ -21,7 +21,6 @@ void Level2::hoop() {
       .inPanelOf(Item::Hoop)
       .given(equals(p.reelsHeld, 2))
       .once(p.reelsOnHoop)
-      .hides("panel10.cloth_hit1")
       .shows("panel10.cloth", 2)
       .consumesFinished();
   timeline("panel10").frame(1).useTarget("cloth_hit1", p.reelsOnHoop);
@@ -68,7 +67,7 @@ void Level2::locket() {
 /// The key goes in, then five turns; a player who walks away at once finds it in when he comes
 /// back.
 void Level2::shutterLock() {
-  use(Item::Key).in("z30").once(p.keyIn).hides("key_hit").shows("key_mc", 2).consumesFinished();
+  use(Item::Key).in("z30").once(p.keyIn).shows("key_mc", 2).consumesFinished();
   view("z30").useTarget("key_hit", p.keyIn);
 
   // The lock's frames 3 to 7, each with the flag that says it was reached.

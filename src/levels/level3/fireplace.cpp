@@ -19,7 +19,6 @@ void Level3::cushion() {
       .on("hitstobj10")
       .inPanelOf(Item::Cushion)
       .once(p.seamCut)
-      .hides("panel5.hitstobj10")
       .spends()
       .shows("panel5.pillow", 2);
   timeline("panel5").frame(1).useTarget("hitstobj10", p.seamCut);
@@ -39,7 +38,6 @@ void Level3::sheet() {
       .on("hitstobj9")
       .inPanelOf(Item::Sheet)
       .once(p.sheetWetted)
-      .hides("panel4.hitstobj9")
       .spends()
       .shows("panel4.paper", 2);
   timeline("panel4").frame(1).useTarget("hitstobj9", p.sheetWetted);

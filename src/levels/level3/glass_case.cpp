@@ -36,7 +36,6 @@ void Level3::bottle() {
       .on("hitstobj8")
       .inPanelOf(Item::Bottle)
       .once(p.bottleUncorked)
-      .hides("panel3.hitstobj8")
       .spends()
       .shows("panel3.glass", 2);
   timeline("panel3").frame(1).useTarget("hitstobj8", p.bottleUncorked);

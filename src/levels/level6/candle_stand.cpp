@@ -19,8 +19,7 @@ void Level6::wallBox() {
       .on("hitstobj4")
       .once(p.wallBoxOpen)
       .spends()
-      .shows("baseImage.place4", opened)
-      .hides("baseImage.hitstobj4");
+      .shows("baseImage.place4", opened);
   mainView().at("baseImage", then().useTarget("hitstobj4", p.wallBoxOpen));
 
   Timeline& t = timeline("baseImage.place4").in("bg1");
@@ -36,8 +35,7 @@ void Level6::screwPlate() {
       .on("hitstobj5")
       .once(p.plateUnscrewed)
       .spends()
-      .shows("baseImage.cup.cu2", firstScrewOut)
-      .hides("baseImage.hitstobj5");
+      .shows("baseImage.cup.cu2", firstScrewOut);
   mainView().at("baseImage", then().useTarget("hitstobj5", p.plateUnscrewed));
 
   Timeline& t = timeline("baseImage.cup.cu2").in("bg1");
@@ -68,7 +66,7 @@ void Level6::candleStand() {
       .onIcon(Item::CandleLamps, then().writes("txt1", p.lampsHeld))
       .at(stand, then().goesOn())
       .sets(p.lampsStanding[1])
-      .when(equals(p.lampsHeld, 0), then().hides("baseImage.hitstobj14").spends());
+      .when(equals(p.lampsHeld, 0), then().spends());
   mainView().at("baseImage", then().useTarget("hitstobj14", p.standFull));
 
   Timeline& t = timeline(stand).in("bg1");

@@ -23,7 +23,7 @@ void Level6::gemDial() {
         .once(p.gemIn[number])
         .spends()
         .setsAlpha(dial + "." + socket(number), 1)
-        .when(p.gemIn, then().shows(dial, opened).hides("baseImage.hitstobj6").advert());
+        .when(p.gemIn, then().shows(dial, opened).advert());
   }
   mainView().at("baseImage", then().useTarget("hitstobj6", p.gemIn));
 

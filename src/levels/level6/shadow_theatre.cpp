@@ -52,8 +52,7 @@ void Level6::shadowTheatre() {
       .given(p.curtainWound)
       .once(p.screenLit)
       .spends()
-      .plays(theatre, lighting)
-      .hides("baseImage.hitstobj2");
+      .plays(theatre, lighting);
   use(Item::WindingKey).on("hitstobj2").once(p.curtainWound).spends().plays(theatre, winding);
   mainView().at("baseImage", then().useTarget("hitstobj2", p.screenLit));
 

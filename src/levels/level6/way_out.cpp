@@ -20,8 +20,7 @@ void Level6::hatch() {
       .once(p.hatchOpen)
       .spends()
       .does([this] { camera_.showBackButton(false); })
-      .shows(hatch, unlocked)
-      .hides("baseImage.hitstobj13");
+      .shows(hatch, unlocked);
   mainView().at("baseImage", then().useTarget("hitstobj13", p.hatchOpen));
 
   Timeline& t = timeline(hatch).in("bg1");

@@ -24,12 +24,7 @@ void Level7::radiogram() {
   constexpr int buttonUp = 18;
   constexpr int drawerOut = 19;
 
-  use(Item::Record)
-      .on("hitstobj6")
-      .once(p.recordOn)
-      .spends()
-      .hides("baseImage.hitstobj6")
-      .plays(radiogram, 2);
+  use(Item::Record).on("hitstobj6").once(p.recordOn).spends().plays(radiogram, 2);
   mainView().useTarget("baseImage.hitstobj6", p.recordOn).shows(radiogram, buttonUp, p.recordOn);
 
   Timeline& t = timeline(radiogram).in("bg1");
@@ -46,12 +41,7 @@ void Level7::television() {
   constexpr int board = 4;
   constexpr int testCard = 5;
 
-  use(Item::TelevisionKnob)
-      .on("hitstobj7")
-      .once(p.knobFitted)
-      .spends()
-      .hides("baseImage.hitstobj7")
-      .shows(set, 2);
+  use(Item::TelevisionKnob).on("hitstobj7").once(p.knobFitted).spends().shows(set, 2);
   mainView()
       .useTarget("baseImage.hitstobj7", p.knobFitted)
       .shows(set, board, p.knobFitted)

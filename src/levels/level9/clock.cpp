@@ -7,12 +7,7 @@
 namespace vestry::levels::level9 {
 
 void Level9::gramophone() {
-  use(Item::Crank)
-      .on("hhit7")
-      .once(p.crankFitted)
-      .hides("hhit7")
-      .shows("gramophone", 2)
-      .consumesFinished();
+  use(Item::Crank).on("hhit7").once(p.crankFitted).shows("gramophone", 2).consumesFinished();
   finishedWith(Item::Crank, p.crankFitted, spent(Item::Crank));
   view("z10").useTarget("hhit7", p.crankFitted);
 

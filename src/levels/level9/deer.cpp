@@ -6,12 +6,7 @@
 namespace vestry::levels::level9 {
 
 void Level9::bottle() {
-  use(Item::Corkscrew)
-      .on("hhit8")
-      .once(p.corkscrewIn)
-      .hides("hhit8")
-      .shows("bot", 2)
-      .consumesFinished();
+  use(Item::Corkscrew).on("hhit8").once(p.corkscrewIn).shows("bot", 2).consumesFinished();
   finishedWith(Item::Corkscrew, p.corkscrewIn, spent(Item::Corkscrew));
   view("z14").useTarget("hhit8", p.corkscrewIn);
 
@@ -32,7 +27,7 @@ void Level9::matchbox() {
 }
 
 void Level9::hearth() {
-  use(Item::Match).on("hhit9").once(p.woodLit).hides("hhit9").shows("wood", 2).consumesFinished();
+  use(Item::Match).on("hhit9").once(p.woodLit).shows("wood", 2).consumesFinished();
   finishedWith(Item::Match, p.woodLit, spent(Item::Match));
   view("z15").useTarget("hhit9", p.woodLit);
 
@@ -48,12 +43,7 @@ void Level9::hearth() {
 }
 
 void Level9::deer() {
-  use(Item::Hook)
-      .on("hhit10")
-      .once(p.ropeCaught)
-      .hides("hhit10")
-      .shows("deer", 2)
-      .consumesFinished();
+  use(Item::Hook).on("hhit10").once(p.ropeCaught).shows("deer", 2).consumesFinished();
   finishedWith(Item::Hook, p.ropeCaught, spent(Item::Hook));
   view("z16").useTarget("hhit10", p.ropeCaught);
 

@@ -21,7 +21,6 @@ void Level9::horses() {
   use(Item::CarvedHorse)
       .on("hhit6")
       .once(p.horsePlaced)
-      .hides("hhit6")
       .reveals("horse4")
       .reveals("puzhit4")
       .consumesFinished();

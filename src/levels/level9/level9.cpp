@@ -46,13 +46,7 @@ void Level9::room() {
 }
 
 void Level9::door() {
-  use(Item::DoorKey)
-      .on("hhit11")
-      .once(p.doorUnlocked)
-      .hides("hhit11")
-      .shows("door", 2)
-      .consumesFinished()
-      .advert();
+  use(Item::DoorKey).on("hhit11").once(p.doorUnlocked).shows("door", 2).consumesFinished().advert();
   finishedWith(Item::DoorKey, p.doorUnlocked, spent(Item::DoorKey));
   view("z18").useTarget("hhit11", p.doorUnlocked);
 

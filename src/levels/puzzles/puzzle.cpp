@@ -2,6 +2,8 @@
 
 #include <numeric>
 
+#include "levels/common/level.hpp"
+
 namespace vestry::levels::puzzles {
 
 void Success::run(const Cue& cue) const {
@@ -11,6 +13,12 @@ void Success::run(const Cue& cue) const {
   } else {
     Script{}.after(delay, then).run(cue);
   }
+}
+
+Script shuffles(Numbered name, int count) {
+  return then().does([name, count](const Cue& cue) {
+    Parts{cue.clip, name, count}.show(cue.level.random().generateRandom(1, count));
+  });
 }
 
 Parts::Parts(Clip& holder, Numbered name, int count) {

@@ -39,6 +39,10 @@ class Parts {
   std::vector<Clip*> clips_;
 };
 
+/// Sends `name(1)` to `name(count)` to the frames 1 to `count`, in a new random order each time
+/// it runs: the picture of a shuffled board seen from further off.
+Script shuffles(Numbered name, int count);
+
 /// One frame on, and from the last to the first.
 void turn(Clip& dial);
 
