@@ -183,6 +183,56 @@ TEST_F(Level10, GoingBackWhileTheKeyTurnsLeavesTheDrawerToBeOpenedFromItsWholeVi
   EXPECT_EQ(me.level().view(), "bg1");
 }
 
+// ---- Panels
+
+struct Kept {
+  std::string what;
+  std::string upTo;  ///< The walkthrough's step before which the panel is looked at.
+  Item item;
+  std::vector<std::string> presses;
+  std::string content;
+  int passing;  ///< Where the presses leave it.
+  int kept;     ///< Where the panel brings it back, the icon too.
+  std::string armed;
+};
+
+class ShutOnAPassingFrame : public Level10, public testing::WithParamInterface<Kept> {};
+
+TEST_P(ShutOnAPassingFrame, ComesBackToTheFrameItKeepsWithItsPartArmedAgain) {
+  const Kept& kept = GetParam();
+  playUpTo(me, kept.upTo);
+  me.inspect(kept.item);
+  for (const std::string& part : kept.presses) me.press(kept.content + "." + part);
+  EXPECT_EQ(me.clip(kept.content).frame(), kept.passing);
+
+  me.closePanel();
+  me.wait(500ms);
+  EXPECT_EQ(me.clip("inventory.obj" + std::to_string(static_cast<int>(kept.item))).frame(),
+            kept.kept);
+  me.inspect(kept.item);
+  EXPECT_EQ(me.clip(kept.content).frame(), kept.kept);
+  EXPECT_TRUE(me.canPress(kept.content + "." + kept.armed));
+}
+
+INSTANTIATE_TEST_SUITE_P(Level10, ShutOnAPassingFrame,
+                         testing::Values(Kept{"book_read_to_its_end",
+                                              "ph4",
+                                              Item::Book,
+                                              {"book1", "book2"},
+                                              "panel3_mc.book",
+                                              3,
+                                              2,
+                                              "book2"},
+                                         Kept{"rubbing_enlarged",
+                                              "opennumber",
+                                              Item::FoldedPaper,
+                                              {"clues"},
+                                              "panel7_mc.paper",
+                                              9,
+                                              8,
+                                              "clues"}),
+                         [](const testing::TestParamInfo<Kept>& kept) { return kept.param.what; });
+
 // ---- Puzzles
 
 TEST_F(Level10, TheMazeOpensOnlyWhenLetGoOnD4NotOnTheLastCheckpoint) {
@@ -200,6 +250,18 @@ TEST_F(Level10, TheMazeOpensOnlyWhenLetGoOnD4NotOnTheLastCheckpoint) {
   EXPECT_EQ(me.level().view(), "s43");
   EXPECT_FALSE(me.holds(Item::Book));
   EXPECT_FALSE(me.sees("hita5"));
+}
+
+/// The fourth cup stays empty without the glass ball: the buttons are what counts.
+TEST_F(Level10, TheColourLockOpensWithoutTheGlassBallWhichThenStays) {
+  playUpTo(me, "use12");
+  me.visit({"hit6", "hita4"});
+  for (int button = 1; button <= 5; ++button) me.press("puzzlec2.s" + std::to_string(button));
+  EXPECT_TRUE(me.flag("opencolor"));
+  EXPECT_EQ(me.level().view(), "s11");
+  EXPECT_FALSE(me.sees("hita4"));
+  EXPECT_EQ(me.clip("cupboard2.bluecup.balls").frame(), 3);
+  EXPECT_TRUE(me.holds(Item::GlassBall));
 }
 
 TEST_F(Level10, ABookConsumedWhileItsPanelIsOpenIsNotShownAgainByTheCloser) {

@@ -345,6 +345,49 @@ TEST_F(Level11, TheIronStaysInHandForAllFiveStrokes) {
   EXPECT_FALSE(me.sees("table.object8"));
 }
 
+struct CloseLook {
+  std::string what;
+  std::string upTo;
+  Item item;
+  std::string content;
+  std::vector<std::string> toIt;  ///< The presses that bring it to the frame the panel keeps.
+  std::string part;               ///< The press that looks closer.
+  int kept;
+};
+
+class ACloserLook : public Level11, public testing::WithParamInterface<CloseLook> {};
+
+TEST_P(ACloserLook, IsForgottenWhenThePanelShuts) {
+  const CloseLook& look = GetParam();
+  playUpTo(me, look.upTo);
+  me.visit({});
+  me.inspect(look.item);
+  for (const std::string& part : look.toIt) me.pressIfThere(look.content + "." + part);
+  ASSERT_EQ(me.clip(look.content).frame(), look.kept);
+  me.press(look.content + "." + look.part);
+  EXPECT_EQ(me.clip(look.content).frame(), look.kept + 1);
+
+  me.closePanel();
+  me.wait(500ms);
+  EXPECT_EQ(me.clip(look.content).frame(), look.kept);
+  EXPECT_EQ(me.clip("inventory.obj" + std::to_string(static_cast<int>(look.item))).frame(),
+            look.kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level11, ACloserLook,
+    testing::Values(
+        CloseLook{"route_on_the_glass",
+                  "openclue",
+                  Item::Glass,
+                  "panel2_mc.glasss",
+                  {"glass3"},
+                  "glass4",
+                  4},
+        CloseLook{
+            "back_of_the_t_shirt", "openshape", Item::TShirt, "panel8_mc.tshirt", {}, "shirt1", 1}),
+    [](const testing::TestParamInfo<CloseLook>& look) { return look.param.what; });
+
 TEST_F(Level11, TheSleeveSlitShowsTheLabelAndThePanelComesBackToIt) {
   playUpTo(me, "use5");
   useIn(Item::WaterBottle, Item::Knife, "panel7_mc.waterbottle.hitobj4")(me);
