@@ -102,6 +102,7 @@ TEST_F(Level2, TheSolvedBoardBringsBackTheBoxOpenOverTheRoom) {
   playUpTo(me, "a10");
   jumpToBoxBoard(me);
   EXPECT_FALSE(me.sees("inventory.obj9"));
+  EXPECT_FALSE(me.canTap("options"));
   tapTiles(me, 1, 5);
   tapTiles(me, 6, 14, 2);
   tapTiles(me, 15, 19, 3);
@@ -114,6 +115,7 @@ TEST_F(Level2, TheSolvedBoardBringsBackTheBoxOpenOverTheRoom) {
   EXPECT_EQ(me.clip("panel6.obj9").frame(), 2);
   EXPECT_FALSE(me.canPress("hit1"));
   me.closeAdvert();
+  EXPECT_TRUE(me.canTap("options"));
   me.press("panel6.obj9.stobj7");
   me.closePanel();
   EXPECT_FALSE(me.holds(Item::TiledBox));
@@ -128,6 +130,7 @@ TEST_F(Level2, LeavingTheBoardBeforeItOpensGivesTheBoxBackShut) {
   me.pace = 20ms;
   me.press("back_btn");
   me.wait(1s);
+  EXPECT_TRUE(me.canTap("options"));
   EXPECT_FALSE(me.flag("a10"));
   EXPECT_TRUE(me.sees("inventory.obj9"));
   me.inspect(Item::TiledBox);
