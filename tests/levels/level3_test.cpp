@@ -39,6 +39,16 @@ TEST_F(Level3, EachPartOfTheRoomOpensItsCloseUp) {
   }
 }
 
+// However deep the player has gone, back retraces the way in, one view at a time.
+TEST_F(Level3, BackLeadsOutOfTheCatsTheWayThePlayerCame) {
+  me.visit({"hit7", "zss6", "zsss1"});
+  for (const char* view : {"zoom16", "zoom15", "bg1"}) {
+    me.press("back_btn");
+    EXPECT_EQ(me.level().view(), view);
+  }
+  EXPECT_FALSE(me.sees("back_btn"));
+}
+
 TEST_F(Level3, TheCaddyOpenedLastHandsOverTheSquareLocketStraightToTheStrip) {
   me.visit(shelf);
   me.press("can3.zs23");
@@ -120,6 +130,28 @@ TEST_F(Level3, TheLocketsPressedAsTheCupboardOpensAreGoneWhenTheirPanelCloses) {
   EXPECT_FALSE(me.holds(Item::Lockets));
   me.closePanel();
   EXPECT_FALSE(me.sees("storagedevice.stobj1"));
+}
+
+// Put away uncorked, the bottle keeps its screwdriver on offer; it goes once that is taken.
+TEST_F(Level3, TheBottleIsSpentOnlyOnceItsScrewdriverIsTaken) {
+  playUpTo(me, "use8");
+  me.inspect(Item::Bottle);
+  me.use(Item::Corkscrew, "panel3.hitstobj8");
+  me.pace = 0ms;
+  me.wait(550ms);
+  EXPECT_FALSE(me.canPress("panel3.glass.thing7"));
+  me.wait(100ms);
+  EXPECT_TRUE(me.canPress("panel3.glass.thing7"));
+  me.pace = 100ms;
+  me.closePanel();
+  EXPECT_TRUE(me.sees("storagedevice.stobj3"));
+  EXPECT_EQ(me.clip("storagedevice.stobj3.obj3").frame(), 4);
+
+  me.inspect(Item::Bottle);
+  me.press("panel3.glass.thing7");
+  me.closePanel();
+  EXPECT_FALSE(me.holds(Item::Bottle));
+  EXPECT_TRUE(me.holds(Item::Screwdriver));
 }
 
 TEST_F(Level3, TheScrewdriverComesBackWhenTheViewIsLeftAndIsSpentOnTheLastScrew) {
@@ -233,6 +265,21 @@ TEST_F(Level3, TheDoorOpenedInTheRoomTakesNoMoreTapsAndEnds) {
   EXPECT_TRUE(me.flag("use7"));
   EXPECT_FALSE(me.canPress("hit1"));
   me.wait(3s);
+  EXPECT_EQ(me.game().screen(), "escapepage");
+}
+
+// The door's three steps and the wait before the score: the completion page 2.1 s after the key.
+TEST_F(Level3, TheDoorOpenedCloseUpEndsTheLevelIn2100Ms) {
+  playUpTo(me, "th11");
+  pressAt({"hit4"}, {"cup.cu3.thing11"})(me);
+  me.visit(glassCase);
+  me.pace = 0ms;
+  me.use(Item::IronKey, "gls.hitstobj7");
+  EXPECT_FALSE(me.sees("back_btn"));
+  EXPECT_FALSE(me.holds(Item::IronKey));
+  me.wait(2050ms);
+  EXPECT_EQ(me.game().screen(), "addlevel");
+  me.wait(100ms);
   EXPECT_EQ(me.game().screen(), "escapepage");
 }
 
