@@ -233,5 +233,51 @@ TEST_F(Level5, TheDoorKeyEndsTheLevelOnce) {
   EXPECT_EQ(me.game().screen(), "escapepage");
 }
 
+/// A use that animates its target, to its last frame or to another view.
+struct Animation {
+  const char* flag;
+  Act use;
+  std::string clip;  ///< Empty where the end is a view.
+  std::string end;   ///< The last frame, or the view.
+  Duration takes;
+};
+
+void PrintTo(const Animation& animation, std::ostream* out) { *out << animation.flag; }
+
+struct Level5Animations : Level5, testing::WithParamInterface<Animation> {};
+
+TEST_P(Level5Animations, TakeTheirTime) {
+  const Animation& a = GetParam();
+  const auto ended = [&] {
+    return a.clip.empty() ? me.level().view() == a.end
+                          : std::to_string(me.clip(a.clip).frame()) == a.end;
+  };
+  playUpTo(me, a.flag);
+  a.use(me);
+  me.wait(a.takes - 20ms);
+  EXPECT_FALSE(ended());
+  me.wait(40ms);
+  EXPECT_TRUE(ended());
+}
+
+const Act turnTheKey = [](Player& me) {
+  pressAt({"hit6"}, {"cup.cu1.thing10"})(me);
+  useAt({"hit12"}, Item::DoorKey, "fdoor.hitstobj5")(me);
+};
+
+const Act dipTheBrush = [](Player& me) {
+  pressAt({"hit1"}, {"box1.thing9"})(me);
+  useIn(Item::Inkstand, Item::Brush, "panel2.hitstobj9")(me);
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Uses, Level5Animations,
+    testing::Values(Animation{"use1", useAt({"hit3", "zss3"}, Item::Screwdriver, "cu2.hitstobj1"),
+                              "", "zoom6", 1200ms},
+                    Animation{"use3", useAt({"hit8"}, Item::Trowel, "plant.hitstobj3"), "plant",
+                              "5", 900ms},
+                    Animation{"th10", turnTheKey, "", "bg1", 900ms},
+                    Animation{"th9", dipTheBrush, "panel2.c1", "4", 600ms}));
+
 }  // namespace
 }  // namespace vestry::tests
