@@ -39,6 +39,16 @@ TEST_F(Level3, EachPartOfTheRoomOpensItsCloseUp) {
   }
 }
 
+// However deep the player has gone, back retraces the way in, one view at a time.
+TEST_F(Level3, BackLeadsOutOfTheCatsTheWayThePlayerCame) {
+  me.visit({"hit7", "zss6", "zsss1"});
+  for (const char* view : {"zoom16", "zoom15", "bg1"}) {
+    me.press("back_btn");
+    EXPECT_EQ(me.level().view(), view);
+  }
+  EXPECT_FALSE(me.sees("back_btn"));
+}
+
 TEST_F(Level3, TheCaddyOpenedLastHandsOverTheSquareLocketStraightToTheStrip) {
   me.visit(shelf);
   me.press("can3.zs23");
@@ -120,6 +130,22 @@ TEST_F(Level3, TheLocketsPressedAsTheCupboardOpensAreGoneWhenTheirPanelCloses) {
   EXPECT_FALSE(me.holds(Item::Lockets));
   me.closePanel();
   EXPECT_FALSE(me.sees("storagedevice.stobj1"));
+}
+
+// Put away uncorked, the bottle keeps its screwdriver on offer; it goes once that is taken.
+TEST_F(Level3, TheBottleIsSpentOnlyOnceItsScrewdriverIsTaken) {
+  playUpTo(me, "use8");
+  useIn(Item::Bottle, Item::Corkscrew, "panel3.hitstobj8")(me);
+  me.wait(1s);
+  me.closePanel();
+  EXPECT_TRUE(me.sees("storagedevice.stobj3"));
+  EXPECT_EQ(me.clip("storagedevice.stobj3.obj3").frame(), 4);
+
+  me.inspect(Item::Bottle);
+  me.press("panel3.glass.thing7");
+  me.closePanel();
+  EXPECT_FALSE(me.holds(Item::Bottle));
+  EXPECT_TRUE(me.holds(Item::Screwdriver));
 }
 
 TEST_F(Level3, TheScrewdriverComesBackWhenTheViewIsLeftAndIsSpentOnTheLastScrew) {
@@ -235,6 +261,63 @@ TEST_F(Level3, TheDoorOpenedInTheRoomTakesNoMoreTapsAndEnds) {
   me.wait(3s);
   EXPECT_EQ(me.game().screen(), "escapepage");
 }
+
+// The door's three steps and the wait before the score: the completion page 2.1 s after the key.
+TEST_F(Level3, TheDoorOpenedCloseUpEndsTheLevelIn2100Ms) {
+  playUpTo(me, "th11");
+  pressAt({"hit4"}, {"cup.cu3.thing11"})(me);
+  me.visit(glassCase);
+  me.pace = 0ms;
+  me.use(Item::IronKey, "gls.hitstobj7");
+  EXPECT_FALSE(me.sees("back_btn"));
+  EXPECT_FALSE(me.holds(Item::IronKey));
+  me.wait(2050ms);
+  EXPECT_EQ(me.game().screen(), "addlevel");
+  me.wait(100ms);
+  EXPECT_EQ(me.game().screen(), "escapepage");
+}
+
+/// A use that animates its target, to its last frame or to another view.
+struct Animation {
+  const char* flag;
+  Act use;
+  std::string clip;  ///< Empty where the end is a view.
+  std::string end;   ///< The last frame, or the view.
+  Duration takes;
+};
+
+void PrintTo(const Animation& animation, std::ostream* out) { *out << animation.flag; }
+
+struct Level3Animations : Level3, testing::WithParamInterface<Animation> {};
+
+TEST_P(Level3Animations, TakeTheirTime) {
+  const Animation& a = GetParam();
+  const auto ended = [&] {
+    return a.clip.empty() ? me.level().view() == a.end
+                          : std::to_string(me.clip(a.clip).frame()) == a.end;
+  };
+  playUpTo(me, a.flag);
+  a.use(me);
+  me.wait(a.takes - 20ms);
+  EXPECT_FALSE(ended());
+  me.wait(40ms);
+  EXPECT_TRUE(ended());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Uses, Level3Animations,
+    testing::Values(Animation{"use1", useAt({"hit4", "zss4"}, Item::BrassKey, "cup.hitstobj1"), "",
+                              "zoom5", 1800ms},
+                    Animation{"use2", useAt(glassCase, Item::Screwdriver, "gls.hitstobj2"),
+                              "gls.scr1", "7", 1500ms},
+                    Animation{"use6", useAt({"hit9"}, Item::WetSheet, "fire.hitstobj6"), "fire",
+                              "5", 900ms},
+                    Animation{"use8", useIn(Item::Bottle, Item::Corkscrew, "panel3.hitstobj8"),
+                              "panel3.glass", "4", 600ms},
+                    Animation{"use9", useIn(Item::Sheet, Item::Lemon, "panel4.hitstobj9"),
+                              "panel4.paper", "4", 600ms},
+                    Animation{"use10", useIn(Item::Cushion, Item::Scissors, "panel5.hitstobj10"),
+                              "panel5.pillow", "6", 1000ms}));
 
 }  // namespace
 }  // namespace vestry::tests

@@ -67,7 +67,7 @@ TEST_F(Level5, TheDollOpenedLastHoldsTheSlip) {
   EXPECT_TRUE(me.holds(Item::ThirdDoll));
 }
 
-// Mended: a doll tapped while its panel closes stays shut, and the count with it.
+// A doll tapped while its panel closes stays shut, and the count with it.
 TEST_F(Level5, ADollTakesNoTapOnceItsPanelBeginsToClose) {
   dollsInHand();
   me.inspect(Item::Doll);
@@ -80,7 +80,7 @@ TEST_F(Level5, ADollTakesNoTapOnceItsPanelBeginsToClose) {
   EXPECT_EQ(me.clip(doll(4)).frame(), 1);
 }
 
-// Mended: the opened hatch is no way back to the screws.
+// The opened hatch is no way back to the screws.
 TEST_F(Level5, TheUnscrewedHatchOffersNoWayToItsScrews) {
   playUpTo(me, "th1");
   me.visit({"hit3"});
@@ -100,7 +100,7 @@ TEST_F(Level5, TheRoomShowsTheWallCabinetAsFarAsItHasCome) {
   EXPECT_FALSE(me.sees("cabinet.thing13"));
 }
 
-// Mended: the cover of the fig's digging and that of a panel each stay up while either needs it.
+// The cover of the fig's digging and that of a panel each stay up while either needs it.
 TEST_F(Level5, APanelOpenedWhileTheFigIsDugKeepsTheRoomCovered) {
   playUpTo(me, "use3");
   useAt({"hit8"}, Item::Trowel, "plant.hitstobj3")(me);
@@ -112,7 +112,7 @@ TEST_F(Level5, APanelOpenedWhileTheFigIsDugKeepsTheRoomCovered) {
   EXPECT_TRUE(me.canPress("plant.thing8"));
 }
 
-// Mended: the closer takes every glow away, also from an item selected under the panel.
+// The closer takes every glow away, also from an item selected under the panel.
 TEST_F(Level5, ClosingAPanelPutsOutTheGlowOfAnItemSelectedUnderIt) {
   playUpTo(me, "open4");
   me.inspect(Item::Inkstand);
@@ -176,7 +176,7 @@ TEST_F(Level5, TheMapShutWhileItTakesItsLastInkOpensInked) {
   EXPECT_EQ(me.clip("panel3.map1").frame(), 25);
 }
 
-// Mended: the map opened as the upper door opens is consumed under its panel, for good.
+// The map opened as the upper door opens is consumed under its panel, for good.
 TEST_F(Level5, TheMapOpenedAsTheDoorOpensIsGoneWhenItsPanelCloses) {
   playUpTo(me, "open1");
   me.visit(dials);
@@ -191,7 +191,7 @@ TEST_F(Level5, TheMapOpenedAsTheDoorOpensIsGoneWhenItsPanelCloses) {
   EXPECT_FALSE(me.sees("zss5"));
 }
 
-// Mended: the pictures take no tap while they fade in, and none once they are in order.
+// The pictures take no tap while they fade in, and none once they are in order.
 TEST_F(Level5, TheCasketsPicturesTakeTapsOnlyBetweenTheirFadeAndTheirSuccess) {
   playUpTo(me, "open20");
   me.visit(casketLid);
@@ -232,6 +232,52 @@ TEST_F(Level5, TheDoorKeyEndsTheLevelOnce) {
   me.wait(1500ms);
   EXPECT_EQ(me.game().screen(), "escapepage");
 }
+
+/// A use that animates its target, to its last frame or to another view.
+struct Animation {
+  const char* flag;
+  Act use;
+  std::string clip;  ///< Empty where the end is a view.
+  std::string end;   ///< The last frame, or the view.
+  Duration takes;
+};
+
+void PrintTo(const Animation& animation, std::ostream* out) { *out << animation.flag; }
+
+struct Level5Animations : Level5, testing::WithParamInterface<Animation> {};
+
+TEST_P(Level5Animations, TakeTheirTime) {
+  const Animation& a = GetParam();
+  const auto ended = [&] {
+    return a.clip.empty() ? me.level().view() == a.end
+                          : std::to_string(me.clip(a.clip).frame()) == a.end;
+  };
+  playUpTo(me, a.flag);
+  a.use(me);
+  me.wait(a.takes - 20ms);
+  EXPECT_FALSE(ended());
+  me.wait(40ms);
+  EXPECT_TRUE(ended());
+}
+
+const Act turnTheKey = [](Player& me) {
+  pressAt({"hit6"}, {"cup.cu1.thing10"})(me);
+  useAt({"hit12"}, Item::DoorKey, "fdoor.hitstobj5")(me);
+};
+
+const Act dipTheBrush = [](Player& me) {
+  pressAt({"hit1"}, {"box1.thing9"})(me);
+  useIn(Item::Inkstand, Item::Brush, "panel2.hitstobj9")(me);
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Uses, Level5Animations,
+    testing::Values(Animation{"use1", useAt({"hit3", "zss3"}, Item::Screwdriver, "cu2.hitstobj1"),
+                              "", "zoom6", 1200ms},
+                    Animation{"use3", useAt({"hit8"}, Item::Trowel, "plant.hitstobj3"), "plant",
+                              "5", 900ms},
+                    Animation{"th10", turnTheKey, "", "bg1", 900ms},
+                    Animation{"th9", dipTheBrush, "panel2.c1", "4", 600ms}));
 
 }  // namespace
 }  // namespace vestry::tests
