@@ -277,32 +277,9 @@ TEST_F(Level3, TheDoorOpenedCloseUpEndsTheLevelIn2100Ms) {
   EXPECT_EQ(me.game().screen(), "escapepage");
 }
 
-/// A use that animates its target, to its last frame or to another view.
-struct Animation {
-  const char* flag;
-  Act use;
-  std::string clip;  ///< Empty where the end is a view.
-  std::string end;   ///< The last frame, or the view.
-  Duration takes;
-};
-
-void PrintTo(const Animation& animation, std::ostream* out) { *out << animation.flag; }
-
 struct Level3Animations : Level3, testing::WithParamInterface<Animation> {};
 
-TEST_P(Level3Animations, TakeTheirTime) {
-  const Animation& a = GetParam();
-  const auto ended = [&] {
-    return a.clip.empty() ? me.level().view() == a.end
-                          : std::to_string(me.clip(a.clip).frame()) == a.end;
-  };
-  playUpTo(me, a.flag);
-  a.use(me);
-  me.wait(a.takes - 20ms);
-  EXPECT_FALSE(ended());
-  me.wait(40ms);
-  EXPECT_TRUE(ended());
-}
+TEST_P(Level3Animations, TakeTheirTime) { expectItTakesItsTime(me, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Uses, Level3Animations,

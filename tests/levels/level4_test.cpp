@@ -250,47 +250,24 @@ TEST_F(Level4, TheAnchorKeyOpensTheDoorAndEndsTheLevelIn1800Ms) {
   EXPECT_EQ(me.game().screen(), "escapepage");
 }
 
-/// A use that animates its target, to its last frame or to another view.
-struct Animation {
-  const char* flag;
-  Route route;
-  Item item;
-  std::string target;
-  std::string clip;  ///< Empty where the end is a view.
-  std::string end;   ///< The last frame, or the view.
-  Duration takes;
-};
-
-void PrintTo(const Animation& animation, std::ostream* out) { *out << animation.flag; }
-
 struct Level4Animations : Level4, testing::WithParamInterface<Animation> {};
 
-TEST_P(Level4Animations, TakeTheirTime) {
-  const Animation& a = GetParam();
-  const auto ended = [&] {
-    return a.clip.empty() ? me.level().view() == a.end
-                          : std::to_string(me.clip(a.clip).frame()) == a.end;
-  };
-  playUpTo(me, a.flag);
-  useAt(a.route, a.item, a.target)(me);
-  me.wait(a.takes - 20ms);
-  EXPECT_FALSE(ended());
-  me.wait(40ms);
-  EXPECT_TRUE(ended());
-}
+TEST_P(Level4Animations, TakeTheirTime) { expectItTakesItsTime(me, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Uses, Level4Animations,
     testing::Values(
-        Animation{"use2", {"hit4"}, Item::LightBulb, "light.hitstobj2", "light", "7", 1500ms},
-        Animation{"use3", {"hit6"}, Item::LandingNet, "fish.hitstobj3", "fish", "6", 1200ms},
-        Animation{"use4", {"hit8"}, Item::Magnet, "glass.hitstobj4", "glass", "6", 1000ms},
-        Animation{"use6", {"hit9"}, Item::ZipSlider, "soba.hitstobj6", "soba", "5", 900ms},
-        Animation{"use1", {"hit1", "zss2"}, Item::PearlKnob, "cu1.hitstobj1", "", "zoom1", 600ms},
-        Animation{
-            "use7", {"hit7", "zss5"}, Item::PadlockKey, "lock.hitstobj7", "", "zoom23", 1500ms},
-        Animation{
-            "use8", {"hit10", "zss6"}, Item::Handwheel, "fdoor.hitstobj8", "", "zoom25", 900ms}));
+        Animation{"use2", useAt({"hit4"}, Item::LightBulb, "light.hitstobj2"), "light", "7",
+                  1500ms},
+        Animation{"use3", useAt({"hit6"}, Item::LandingNet, "fish.hitstobj3"), "fish", "6", 1200ms},
+        Animation{"use4", useAt({"hit8"}, Item::Magnet, "glass.hitstobj4"), "glass", "6", 1000ms},
+        Animation{"use6", useAt({"hit9"}, Item::ZipSlider, "soba.hitstobj6"), "soba", "5", 900ms},
+        Animation{"use1", useAt({"hit1", "zss2"}, Item::PearlKnob, "cu1.hitstobj1"), "", "zoom1",
+                  600ms},
+        Animation{"use7", useAt({"hit7", "zss5"}, Item::PadlockKey, "lock.hitstobj7"), "", "zoom23",
+                  1500ms},
+        Animation{"use8", useAt({"hit10", "zss6"}, Item::Handwheel, "fdoor.hitstobj8"), "",
+                  "zoom25", 900ms}));
 
 TEST_F(Level4, ADrawerLeftAsTheKnobGoesInLeadsNowhereLater) {
   playUpTo(me, "use1");
