@@ -6,6 +6,15 @@ import {fillLine} from './text.js';
 const decodedBudget = 128 * 1024 * 1024;
 
 /**
+ * Mipmaps only for a picture drawn smaller than its pixels (icons, a panel as it opens): for one
+ * drawn larger they add nothing but cost a software canvas three times the plain filter's time.
+ */
+function smoothFor(context) {
+  const {a, b, c, d} = context.getTransform();
+  context.imageSmoothingQuality = Math.hypot(a, b) < 1 || Math.hypot(c, d) < 1 ? 'medium' : 'low';
+}
+
+/**
  * The canvas. A frame is noted down step by step and drawn only once all its pictures are decoded,
  * so the one before stays up until then.
  */
@@ -61,7 +70,10 @@ export class Screen {
   }
 
   drawImage(picture) {
-    this.#steps.push(context => context.drawImage(picture.bitmap, 0, 0));
+    this.#steps.push(context => {
+      smoothFor(context);
+      context.drawImage(picture.bitmap, 0, 0);
+    });
   }
 
   drawGlow(picture, magnification, rgb, blur, strength) {
@@ -72,6 +84,7 @@ export class Screen {
                                  () => new Halo(picture, scale, {rgb, blur, strength}));
     this.#steps.push(context => {
       context.scale(1 / scale, 1 / scale);
+      smoothFor(context);
       context.drawImage(halo.canvas, -halo.margin, -halo.margin);
     });
   }
@@ -122,7 +135,6 @@ export class Screen {
     const {width, height} = this.#canvas;
     context.resetTransform();
     context.clearRect(0, 0, width, height);
-    context.imageSmoothingQuality = 'medium';  // Icons are large pictures drawn small.
     const [x, y] = [width / this.#stage.width, height / this.#stage.height];
     for (const step of this.#shown) step(context, x, y);
   }
