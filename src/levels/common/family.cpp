@@ -66,6 +66,7 @@ constexpr Family levels2And9(PanelStyle panels, EscapeTiming escape) {
 constexpr Family level2 = [] {
   Family family = levels2And9(zoomIn, lingering);
   family.panels.optionsFreeAfter = zoomIn.pause + zoomIn.closing;
+  family.panels.optionsCoveredAside = true;
   return family;
 }();
 

@@ -55,6 +55,9 @@ struct PanelStyle {
   Duration pause{};  ///< From the close button to the start of the closing.
   Duration closing{};
   Duration optionsFreeAfter{};  ///< From the close button.
+  /// Set aside, the panel leaves the options button covered until the player comes into the main
+  /// view, or shuts the panel by leaving its content.
+  bool optionsCoveredAside = false;
   Gesture closeGesture = Gesture::Click;
   bool deselectsOnOpening = true;
   bool deselectsOnClosing = true;
