@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "levels/bench.hpp"
 #include "levels/common/level.hpp"
 #include "stage/stage.hpp"
 
@@ -12,6 +13,7 @@ using namespace std::chrono_literals;
 using levels::puzzles::BallPathMaze;
 using stage::Point;
 
+constexpr int roomLevel = 10;
 constexpr Point mazeAt{300, 300};
 constexpr Point home{30, 30};
 
@@ -36,18 +38,9 @@ class BallPathMazeTest : public testing::Test {
     Progress& progress() { return p; }
   };
 
-  struct CountingShell : levels::Shell {
-    int adverts = 0;
-    void startClock() override {}
-    void coverOptions(bool /*covered*/) override {}
-    void interAdFun() override { ++adverts; }
-    void recordEscape() override {}
-    void showCompletion() override {}
-  };
-
   void enter(bool gateOpen = true) {
     stage_.root().add(pack(), "level10", [&](stage::Clip& clip) {
-      room_ = &clip.attach<Room>(levels::Setting{10, clip, shell_, random_}, rules());
+      room_ = &clip.attach<Room>(levels::Setting{roomLevel, clip, shell_, random_}, rules());
     });
     p().gate.set(gateOpen);
     stage_.advance(0ms);
@@ -95,7 +88,7 @@ class BallPathMazeTest : public testing::Test {
     trace(readings);
   }
 
-  CountingShell shell_;
+  bench::Shell shell_;
 
  private:
   static std::shared_ptr<const stage::Pack> pack() {
@@ -124,20 +117,9 @@ class BallPathMazeTest : public testing::Test {
     stage::Symbol level{.frameCount = 2, .labels = {{"bg1", 1}, {"s1", 2}}};
     Layer mazeLayer = placed("maze", mazeSymbol, mazeAt);
     mazeLayer.frames = {1};
-    level.layers = {mazeLayer,
-                    placed("inventory", strip, {1145, 360}),
-                    placed("next_inv", control, {1145, 680}),
-                    placed("prev_inv", control, {1145, 40}),
-                    placed("next_hit", cover, {1145, 680}),
-                    placed("prev_hit", cover, {1145, 40}),
-                    placed("backbtn", control, {1145, 600}),
-                    placed("panel_stop", cover, {}, true),
-                    placed("stop_mc", cover, {}, true)};
-    stage::Symbol stripSymbol;
-    for (int slot = 1; slot <= 5; ++slot) {
-      stripSymbol.layers.push_back(
-          placed("pos" + std::to_string(slot), control, {0, 100.0 * slot}));
-    }
+    level.layers = bench::frameOf(roomLevel, {strip, control, cover});
+    level.layers.insert(level.layers.begin(), mazeLayer);
+    const stage::Symbol stripSymbol = bench::stripOf(roomLevel, control);
 
     stage::Symbol mazeLayout;
     mazeLayout.layers = {placed("mc", pen),

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "levels/bench.hpp"
 #include "levels/common/level.hpp"
 #include "stage/stage.hpp"
 
@@ -12,6 +13,7 @@ using namespace std::chrono_literals;
 using levels::Camera;
 using levels::then;
 
+constexpr int roomLevel = 6;
 constexpr stage::Point doorSpot{600, 300};
 constexpr stage::Point shelfSpot{200, 200};
 constexpr double doorFactor = 10;
@@ -38,17 +40,9 @@ class CameraRoom : public testing::Test {
     Camera camera{*this, {.factors = {doorFactor, Camera::lastFactor}, .backButton = "back_btn"}};
   };
 
-  struct QuietShell : levels::Shell {
-    void startClock() override {}
-    void coverOptions(bool /*covered*/) override {}
-    void interAdFun() override {}
-    void recordEscape() override {}
-    void showCompletion() override {}
-  };
-
   CameraRoom() {
     stage_.root().add(pack(), "level6", [&](stage::Clip& clip) {
-      room_ = &clip.attach<Room>(levels::Setting{6, clip, shell_, random_});
+      room_ = &clip.attach<Room>(levels::Setting{roomLevel, clip, shell_, random_});
     });
     wait(10ms);
   }
@@ -87,21 +81,11 @@ class CameraRoom : public testing::Test {
     stage::Symbol level{.frameCount = 2, .labels = {{"bg1", 1}, {"zoom1", 2}}};
     level.layers = {onFirstFrame(placed("baseImage", picture)),
                     onFirstFrame(placed("hit1", control, doorSpot)),
-                    onFirstFrame(placed("hit2", control, shelfSpot)),
-                    placed("storagedevice", strip, {1145, 360}),
-                    placed("next_inv", control, {1145, 680}),
-                    placed("prev_inv", control, {1145, 40}),
-                    placed("nhit", cover, {1145, 680}),
-                    placed("phit", cover, {1145, 40}),
-                    placed("back_btn", control, {1145, 600}),
-                    placed("panel_stop_mc", cover, {}, true),
-                    placed("stop_mc", cover, {}, true)};
-    stage::Symbol stripSymbol;
-    for (int slot = 1; slot <= 5; ++slot) {
-      stripSymbol.layers.push_back(
-          placed("pos" + std::to_string(slot), control, {0, 100.0 * slot}));
+                    onFirstFrame(placed("hit2", control, shelfSpot))};
+    for (stage::Layer& layer : bench::frameOf(roomLevel, {strip, control, cover})) {
+      level.layers.push_back(std::move(layer));
     }
-    stripSymbol.layers.push_back(placed("stobj1", control, {0, -600}));
+    const stage::Symbol stripSymbol = bench::stripOf(roomLevel, control);
     const stage::Symbol pictureSymbol{.layers = {placed("door", control, doorSpot)}};
     const stage::Symbol controlSymbol{.layers = {{{}, square}}};
     const stage::Symbol coverSymbol{.layers = {{{}, square}}, .solid = true};
@@ -110,7 +94,7 @@ class CameraRoom : public testing::Test {
   }
 
   stage::Stage stage_;
-  QuietShell shell_;
+  bench::Shell shell_;
   nature::RandomNumber random_{7};
 };
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "levels/bench.hpp"
 #include "levels/common/level.hpp"
 #include "stage/stage.hpp"
 
@@ -12,6 +13,7 @@ using namespace std::chrono_literals;
 using levels::puzzles::DigitKeypad;
 
 constexpr int clear = -1;
+constexpr int roomLevel = 8;
 
 /// A bare room with a keypad `pad` on its main view: keys `k0` to `k9` and a clear key `clr`, each
 /// of three frames, and the display `txt`, drawn with "----" on it.
@@ -22,14 +24,6 @@ class KeypadRoom : public testing::Test {
     Room(const levels::Setting& setting, const DigitKeypad& keypad) : LevelWith(setting, 1) {
       mainView().puzzle("pad", keypad);
     }
-  };
-
-  struct QuietShell : levels::Shell {
-    void startClock() override {}
-    void coverOptions(bool /*covered*/) override {}
-    void interAdFun() override {}
-    void recordEscape() override {}
-    void showCompletion() override {}
   };
 
   /// As in the villa room: nine keys, two digits, "23", and no gate.
@@ -58,7 +52,7 @@ class KeypadRoom : public testing::Test {
   void enter(DigitKeypad keypad) {
     keypad.success.atOnce.adds(solved_, 1);
     stage_.root().add(pack(), "level8", [&](stage::Clip& clip) {
-      room_ = &clip.attach<Room>(levels::Setting{8, clip, shell_, random_}, keypad);
+      room_ = &clip.attach<Room>(levels::Setting{roomLevel, clip, shell_, random_}, keypad);
     });
     stage_.advance(10ms);
   }
@@ -97,20 +91,9 @@ class KeypadRoom : public testing::Test {
     stage::Symbol level{.frameCount = 2, .labels = {{"bg1", 1}, {"zoom1", 2}}};
     Layer padLayer = placed("pad", keypad);
     padLayer.frames = {1};
-    level.layers = {padLayer,
-                    placed("storagedevice", strip, 1145, 360),
-                    placed("next_inv", control, 1145, 680),
-                    placed("prev_inv", control, 1145, 40),
-                    placed("nhit", cover, 1145, 680),
-                    placed("phit", cover, 1145, 40),
-                    placed("back_btn", control, 1145, 600),
-                    placed("panel_stop_mc", cover, 0, 0, true),
-                    placed("stop_mc", cover, 0, 0, true)};
-    stage::Symbol stripSymbol;
-    for (int slot = 1; slot <= 5; ++slot) {
-      stripSymbol.layers.push_back(placed("pos" + std::to_string(slot), control, 0, 100.0 * slot));
-    }
-    stripSymbol.layers.push_back(placed("obj1", control, 0, -600));
+    level.layers = bench::frameOf(roomLevel, {strip, control, cover});
+    level.layers.insert(level.layers.begin(), padLayer);
+    const stage::Symbol stripSymbol = bench::stripOf(roomLevel, control);
 
     stage::Symbol padSymbol;
     for (int digit = 0; digit <= 9; ++digit) {
@@ -130,7 +113,7 @@ class KeypadRoom : public testing::Test {
   }
 
   levels::Counter solved_{&flags_, "solved"};
-  QuietShell shell_;
+  bench::Shell shell_;
   nature::RandomNumber random_{7};
   Room* room_ = nullptr;
 };

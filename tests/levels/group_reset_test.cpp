@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "levels/bench.hpp"
 #include "levels/common/level.hpp"
 #include "stage/stage.hpp"
 
@@ -17,6 +18,7 @@ using stage::Placement;
 using stage::Symbol;
 using testing::ElementsAre;
 
+constexpr int benchLevel = 3;
 constexpr int tileCount = 6;
 constexpr double tileSize = 60;
 constexpr double tileGap = 100;
@@ -25,17 +27,9 @@ std::shared_ptr<const stage::Pack> benchPack() {
   enum : std::size_t { level, plain, strip, tile, board };
   const Area square{{{0, 0}, {tileSize, 0}, {tileSize, tileSize}, {0, tileSize}}};
 
-  Symbol root{.labels = {{"bg1", 1}}};
-  for (const char* name : {"panel_stop_mc", "next_inv", "prev_inv", "nhit", "phit"}) {
-    root.layers.push_back({{}, Placement{name, plain, {}, true}});
-  }
-  root.layers.push_back({{}, Placement{"storagedevice", strip}});
+  Symbol root{.labels = {{"bg1", 1}}, .layers = bench::frameOf(benchLevel, {strip, plain, plain})};
   root.layers.push_back({{}, Placement{"board", board}});
-
-  Symbol slots;
-  for (int slot = 1; slot <= levels::Strip::slotsPerPage; ++slot) {
-    slots.layers.push_back({{}, Placement{"pos" + std::to_string(slot), plain}});
-  }
+  const Symbol slots = bench::stripOf(benchLevel, plain);
   Symbol tiles;
   for (int number = 1; number <= tileCount; ++number) {
     tiles.layers.push_back(
@@ -50,28 +44,20 @@ std::shared_ptr<const stage::Pack> benchPack() {
       stage::Pack{.symbols = {root, plainSymbol, slots, tileSymbol, tiles}});
 }
 
-struct QuietShell : levels::Shell {
-  void startClock() override {}
-  void coverOptions(bool) override {}
-  void interAdFun() override {}
-  void recordEscape() override {}
-  void showCompletion() override {}
-};
-
 struct Bench : Level {
   explicit Bench(const levels::Setting& setting) : Level(setting, 1) {}
 };
 
 struct LightOnceBoard : testing::Test {
   stage::Stage stage;
-  QuietShell shell;
+  bench::Shell shell;
   nature::RandomNumber random{1};
   Level* bench = nullptr;
   bool solved = false;
 
   LightOnceBoard() {
     stage.root().add(benchPack(), "level3", [this](stage::Clip& clip) {
-      bench = &clip.attach<Bench>(levels::Setting{3, clip, shell, random});
+      bench = &clip.attach<Bench>(levels::Setting{benchLevel, clip, shell, random});
     });
     const levels::puzzles::GroupReset rows{
         .tiles = {"s"},

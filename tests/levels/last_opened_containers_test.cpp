@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include "levels/bench.hpp"
 #include "levels/common/level.hpp"
 #include "stage/stage.hpp"
 
@@ -21,26 +22,20 @@ using stage::Symbol;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
+constexpr int benchLevel = 3;
 constexpr int containerCount = 3;
 
 std::shared_ptr<const stage::Pack> benchPack() {
   enum : std::size_t { level, plain, strip, container };
   const Area square{{{0, 0}, {60, 0}, {60, 60}, {0, 60}}};
 
-  Symbol root{.labels = {{"bg1", 1}}};
-  for (const char* name : {"panel_stop_mc", "next_inv", "prev_inv", "nhit", "phit"}) {
-    root.layers.push_back({{}, Placement{name, plain, {}, true}});
-  }
-  root.layers.push_back({{}, Placement{"storagedevice", strip}});
+  Symbol root{.labels = {{"bg1", 1}}, .layers = bench::frameOf(benchLevel, {strip, plain, plain})};
   for (int number = 1; number <= containerCount; ++number) {
     root.layers.push_back(
         {{}, Placement{"c" + std::to_string(number), container, {.x = 200.0 * number}}});
   }
 
-  Symbol slots;
-  for (int slot = 1; slot <= levels::Strip::slotsPerPage; ++slot) {
-    slots.layers.push_back({{}, Placement{"pos" + std::to_string(slot), plain}});
-  }
+  const Symbol slots = bench::stripOf(benchLevel, plain);
   // The tap areas lie on one another, each on the frames it belongs to.
   Symbol box{.frameCount = 7};
   box.layers = {Layer{{1}, Placement{"zs1", plain}}, Layer{{2}, Placement{"zs2", plain}},
@@ -49,14 +44,6 @@ std::shared_ptr<const stage::Pack> benchPack() {
   return std::make_shared<const stage::Pack>(
       stage::Pack{.symbols = {root, plainSymbol, slots, box}});
 }
-
-struct QuietShell : levels::Shell {
-  void startClock() override {}
-  void coverOptions(bool) override {}
-  void interAdFun() override {}
-  void recordEscape() override {}
-  void showCompletion() override {}
-};
 
 struct Progress : levels::Flags {
   levels::Counter opened{this, "kk1"};
@@ -90,13 +77,13 @@ LastOpenedContainer threeTaps(levels::Counter& counter) {
 
 struct Containers : testing::Test {
   stage::Stage stage;
-  QuietShell shell;
+  bench::Shell shell;
   nature::RandomNumber random{1};
   Bench* bench = nullptr;
 
   Containers() {
     stage.root().add(benchPack(), "level3", [this](stage::Clip& clip) {
-      bench = &clip.attach<Bench>(levels::Setting{3, clip, shell, random});
+      bench = &clip.attach<Bench>(levels::Setting{benchLevel, clip, shell, random});
     });
   }
 

@@ -44,6 +44,16 @@ TEST_F(Level1, TheKnifeComesBackOnceEvenIfTheRadioIsLeftAtOnce) {
   EXPECT_TRUE(me.holds(Item::PocketKnife));
 }
 
+TEST_F(Level1, TheKnifeComesBackFromTheRadioWithItsStrapUndone) {
+  playUpTo(me, "n13");
+  me.inspect(Item::PocketKnife);
+  EXPECT_EQ(me.clip("panel3.nif.strap").frame(), 1);
+  playUpTo(me, "n12");
+  me.inspect(Item::PocketKnife);
+  me.press("panel3.nif.knif1");
+  EXPECT_EQ(me.clip("panel3.nif.strap").frame(), 2);
+}
+
 TEST_F(Level1, TheKnifeStaysGoneWhenItsBladeIsTakenBesideTheRadio) {
   playUpTo(me, "n9");
   me.wait(1s);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "levels/bench.hpp"
 #include "levels/common/level.hpp"
 #include "stage/stage.hpp"
 
@@ -69,16 +70,6 @@ std::shared_ptr<const Pack> clockPack() {
                                            }});
 }
 
-struct Adverts : Shell {
-  int shown = 0;
-
-  void startClock() override {}
-  void coverOptions(bool /*covered*/) override {}
-  void interAdFun() override { ++shown; }
-  void recordEscape() override {}
-  void showCompletion() override {}
-};
-
 struct Progress : Flags {
   Flag ballOpened{this, "a5"};
   Flag handsSet{this, "a18"};
@@ -101,7 +92,7 @@ class Clockface : public LevelWith<Progress> {
 
 struct NeedleLock : testing::Test {
   stage::Stage stage;
-  Adverts shell;
+  tests::bench::Shell shell;
   nature::RandomNumber random{1};
   Clockface* level = nullptr;
 
@@ -172,7 +163,7 @@ TEST_F(NeedleLock, TheLastHandOnItsMarkOpensItAfterTheDelay) {
   stage.advance(20ms);
   EXPECT_TRUE(p().handsSet);
   EXPECT_EQ(level->view(), "bg1");
-  EXPECT_EQ(shell.shown, 1);
+  EXPECT_EQ(shell.adverts, 1);
 }
 
 TEST_F(NeedleLock, WithoutItsGateItNeverOpensAndThenAPressInPlaceTestsAgain) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "levels/bench.hpp"
 #include "levels/common/level.hpp"
 #include "stage/stage.hpp"
 
@@ -30,22 +31,14 @@ class PuzzleRoom : public testing::Test {
     levels::View& entry() { return mainView(); }
   };
 
-  struct CountingShell : levels::Shell {
-    int adverts = 0;
-    void startClock() override {}
-    void coverOptions(bool /*covered*/) override {}
-    void interAdFun() override { ++adverts; }
-    void recordEscape() override {}
-    void showCompletion() override {}
-  };
-
   static constexpr int tileCount = 12;
+  static constexpr int roomLevel = 4;
 
   /// Builds the room with the puzzle kind that `make` returns on the board, and lets it start.
   template <class Make>
   void enter(Make make) {
     stage_.root().add(pack(), "level4", [&](stage::Clip& clip) {
-      room_ = &clip.attach<Room>(levels::Setting{4, clip, shell, random}, [&](Room& room) {
+      room_ = &clip.attach<Room>(levels::Setting{roomLevel, clip, shell, random}, [&](Room& room) {
         room.entry().puzzle("board", make(room.progress()));
       });
     });
@@ -80,7 +73,7 @@ class PuzzleRoom : public testing::Test {
     wait(0ms);
   }
 
-  CountingShell shell;
+  bench::Shell shell;
   nature::RandomNumber random{7};
 
  private:
@@ -98,20 +91,9 @@ class PuzzleRoom : public testing::Test {
     // Only on its view, so that each entry makes it anew.
     Layer boardLayer = placed("board", boardSymbol);
     boardLayer.frames = {1};
-    level.layers = {boardLayer,
-                    placed("storagedevice", strip, 1145, 360),
-                    placed("next_inv", control, 1145, 680),
-                    placed("prev_inv", control, 1145, 40),
-                    placed("nhit", cover, 1145, 680),
-                    placed("phit", cover, 1145, 40),
-                    placed("back_btn", control, 1145, 600),
-                    placed("panel_stop_mc", cover, 0, 0, true),
-                    placed("stop_mc", cover, 0, 0, true)};
-    stage::Symbol stripSymbol;
-    for (int slot = 1; slot <= 5; ++slot) {
-      stripSymbol.layers.push_back(placed("pos" + std::to_string(slot), control, 0, 100.0 * slot));
-    }
-    stripSymbol.layers.push_back(placed("stobj1", control, 0, -600));
+    level.layers = bench::frameOf(roomLevel, {strip, control, cover});
+    level.layers.insert(level.layers.begin(), boardLayer);
+    const stage::Symbol stripSymbol = bench::stripOf(roomLevel, control);
 
     stage::Symbol boardLayout;
     for (int number = 1; number <= tileCount; ++number) {

@@ -32,6 +32,9 @@ constexpr StripStyle storageDevice{.name = "storagedevice", .icon = {"stobj"}};
 constexpr StripStyle inventory{
     .name = "inventory", .icon = {"obj"}, .nextCover = "next_hit", .previousCover = "prev_hit"};
 
+// A shade lighter than the usual dimming of a page button.
+constexpr double faintlyDimmed = 0.58;
+
 constexpr EscapeTiming lingering{.beforeScore = 1s, .beforeCompletion = 500ms};
 constexpr EscapeTiming brisk{.beforeCompletion = 300ms};
 
@@ -63,6 +66,7 @@ constexpr Family levels2And9(PanelStyle panels, EscapeTiming escape) {
 constexpr Family level2 = [] {
   Family family = levels2And9(zoomIn, lingering);
   family.panels.optionsFreeAfter = zoomIn.pause + zoomIn.closing;
+  family.panels.optionsCoveredAside = true;
   return family;
 }();
 
@@ -110,16 +114,21 @@ constexpr Family levels10To12 = [] {
                 .panels = unfold,
                 .escape = brisk};
   family.strip.itemGlow = family.strip.slotGlow = {.blur = 7, .strength = 7};
+  family.strip.dimming.onFarPage = faintlyDimmed;
   family.panels.name.suffix = "_mc";
   return family;
 }();
 
-constexpr Family levels13And14{.takenFlag = "th",
-                               .startDelay = 10ms,
-                               .tap = Gesture::Click,
-                               .strip = storageDevice,
-                               .panels = slide({559.05, 345.15}, {-1789.4, 353.7}),
-                               .escape = brisk};
+constexpr Family levels13And14 = [] {
+  Family family{.takenFlag = "th",
+                .startDelay = 10ms,
+                .tap = Gesture::Click,
+                .strip = storageDevice,
+                .panels = slide({559.05, 345.15}, {-1789.4, 353.7}),
+                .escape = brisk};
+  family.strip.dimming.atStart = faintlyDimmed;
+  return family;
+}();
 
 constexpr std::array byLevel{level1,       level2,       levels3To5,    levels3To5,   levels3To5,
                              level6,       level7,       level8,        level9,       levels10To12,

@@ -25,11 +25,21 @@ struct Numbered {
   }
 };
 
+/// How faint a page button is drawn while its cover takes its presses.
+struct PageButtonDimming {
+  double usual = 0.5;
+  /// Both buttons, from the level's start until the strip first changes under each.
+  double atStart = 0.5;
+  /// The next button, when a turn forward to the third or fourth page finds nothing beyond.
+  double onFarPage = 0.5;
+};
+
 struct StripStyle {
   std::string_view name;
   Numbered icon;
   std::string_view nextCover = "nhit";
   std::string_view previousCover = "phit";
+  PageButtonDimming dimming;
   device::Glow itemGlow{.blur = 5, .strength = 4};
   device::Glow slotGlow{.blur = 7, .strength = 5};
 };
@@ -45,6 +55,9 @@ struct PanelStyle {
   Duration pause{};  ///< From the close button to the start of the closing.
   Duration closing{};
   Duration optionsFreeAfter{};  ///< From the close button.
+  /// Set aside, the panel leaves the options button covered until the player comes into the main
+  /// view, or shuts the panel by leaving its content.
+  bool optionsCoveredAside = false;
   Gesture closeGesture = Gesture::Click;
   bool deselectsOnOpening = true;
   bool deselectsOnClosing = true;

@@ -49,6 +49,7 @@ void Level::hitAreas(std::initializer_list<std::string_view> views) {
 
 void Level::enterView() {
   const View& entered = view(std::string(view()));
+  if (view() == family_.mainView) panels_.enteredMainView();
   if (Clip* back = clip().find(family_.backButton)) {
     back->setVisible(!entered.parent().empty());
     back->onPress([this, &entered] {

@@ -129,7 +129,8 @@ void Panels::setAside(Clip& away) {
   clip.stopTween();
   clip.hide();
   fadeShade(0, Duration::zero());
-  level_.shell().coverOptions(false);
+  optionsHeld_ = open_->style.optionsCoveredAside;
+  if (!optionsHeld_) level_.shell().coverOptions(false);
   level_.blockers().setPanelOpen(false);
   level_.strip().deselect();
   away.onRemoved([this] {
@@ -150,12 +151,17 @@ void Panels::bringBack(Point at) {
     clip.setScale(scale, panel.style.motion == Motion::ZoomIn ? scale : clip.pose().scaleY);
   }
   fadeShade(1, Duration::zero());
-  if (panel.coversOptions) level_.shell().coverOptions(true);
+  if (panel.coversOptions && !optionsHeld_) level_.shell().coverOptions(true);
   level_.blockers().setPanelOpen(true);
+}
+
+void Panels::enteredMainView() {
+  if (std::exchange(optionsHeld_, false)) level_.shell().coverOptions(false);
 }
 
 void Panels::shut(const Panel& panel) {
   open_ = nullptr;
+  optionsHeld_ = false;
   level_.blockers().setPanelOpen(false);
   level_.strip().setInspected({});
   level_.strip().clearGlow();

@@ -44,6 +44,8 @@ class Panels {
   void setAside(Clip& away);
   /// Shows the panel that was set aside again, fully open, at `at`. Does nothing if none was.
   void bringBack(Point at);
+  /// Frees the options button if a panel set aside left it covered.
+  void enteredMainView();
 
  private:
   Clip& clipOf(const Panel& panel) const;
@@ -56,6 +58,7 @@ class Panels {
   const Panel* open_ = nullptr;
   bool closing_ = false;
   bool aside_ = false;
+  bool optionsHeld_ = false;
 };
 
 }  // namespace vestry::levels

@@ -8,12 +8,9 @@ namespace {
 constexpr std::string_view nextButton = "next_inv";
 constexpr std::string_view previousButton = "prev_inv";
 constexpr std::string_view slotStem = "pos";
-
-void enable(Clip& button, Clip& cover, bool enabled) {
-  constexpr double dimmed = 0.5;
-  button.setAlpha(enabled ? 1 : dimmed);
-  cover.setVisible(!enabled);
-}
+// Counted from 0: the third and the fourth page.
+constexpr int firstFarPage = 2;
+constexpr int lastFarPage = 3;
 
 }  // namespace
 
@@ -47,6 +44,7 @@ Clip& Strip::icon(ItemId item) const { return clip_[style_.icon(item.number())];
 void Strip::add(ItemId item) {
   if (holds(item)) return;
   entries_.push_back({item});
+  if (nextDimming_ == Dimming::AtStart) nextDimming_ = Dimming::Usual;
   // However slim the thing is, its whole slot takes the press.
   icon(item).setArea(clip_.numbered(slotStem, 1).localBounds());
   if (!unpressable_.contains(item)) arm(item);
@@ -70,6 +68,7 @@ void Strip::consume(ItemId item) {
   if (std::erase_if(entries_, [item](const Entry& entry) { return entry.item == item; }) == 0) {
     return;
   }
+  if (nextDimming_ == Dimming::AtStart) nextDimming_ = Dimming::Usual;
   if (selected_ == item) selected_.reset();
   if (glowing_ == item) glowing_.reset();
   icon(item).hide();
@@ -117,6 +116,9 @@ void Strip::letGo(ItemId item) {
 
 void Strip::turnPage(int by) {
   page_ += by;
+  const bool far = by > 0 && page_ >= firstFarPage && page_ <= lastFarPage;
+  nextDimming_ = far ? Dimming::OnFarPage : Dimming::Usual;
+  previousDimming_ = Dimming::Usual;
   refresh();
 }
 
@@ -138,8 +140,30 @@ void Strip::refresh() {
     if (glows) slot.setGlow(style_.slotGlow);
   }
 
-  enable(level_[nextButton], level_[style_.nextCover], place > slotsPerPage);
-  enable(level_[previousButton], level_[style_.previousCover], page_ > 0);
+  enable(level_[nextButton], level_[style_.nextCover], place > slotsPerPage, nextDimming_);
+  enable(level_[previousButton], level_[style_.previousCover], page_ > 0, previousDimming_);
+}
+
+void Strip::enable(Clip& button, Clip& cover, bool enabled, Dimming& dimming) const {
+  cover.setVisible(!enabled);
+  if (enabled) {
+    // Once usable, the button dims as usual when it next goes out of use.
+    dimming = Dimming::Usual;
+    button.setAlpha(1);
+    return;
+  }
+  const PageButtonDimming& alphas = style_.dimming;
+  switch (dimming) {
+    case Dimming::AtStart:
+      button.setAlpha(alphas.atStart);
+      break;
+    case Dimming::Usual:
+      button.setAlpha(alphas.usual);
+      break;
+    case Dimming::OnFarPage:
+      button.setAlpha(alphas.onFarPage);
+      break;
+  }
 }
 
 }  // namespace vestry::levels

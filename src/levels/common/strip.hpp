@@ -52,10 +52,14 @@ class Strip {
     bool loose = false;
   };
 
+  /// Which of the style's dimmings a page button takes while disabled.
+  enum class Dimming { AtStart, Usual, OnFarPage };
+
   Entry* find(ItemId item);
   void arm(ItemId item);
   void turnPage(int by);
   void refresh();
+  void enable(Clip& button, Clip& cover, bool enabled, Dimming& dimming) const;
 
   StripStyle style_;
   Clip& level_;
@@ -63,6 +67,8 @@ class Strip {
   std::function<void(ItemId)> pressed_;
   std::vector<Entry> entries_;
   int page_ = 0;
+  Dimming nextDimming_ = Dimming::AtStart;
+  Dimming previousDimming_ = Dimming::AtStart;
   std::optional<ItemId> selected_;
   std::optional<ItemId> glowing_;
   std::optional<ItemId> inspected_;

@@ -44,7 +44,7 @@ void Level1::pocketKnife() {
   const Script strapped = then().hides("object12").onTap("knif3", then().goesOn());
   const Script bladeFree = then().hides("knif3").pickUp("object12", Item::Blade);
   Timeline& t = timeline("panel3.nif");
-  t.frame(1).onTap("knif1", then().goesOn());
+  t.frame(1).shows("strap", 2, taken(Item::Screwdriver)).onTap("knif1", then().goesOn());
   t.frame(2).step(200ms);
   t.frame(3).when(taken(Item::Screwdriver), bladeFree, strapped);
   t.frame(4).onTap("knif2", then().goesOn());

@@ -43,13 +43,6 @@ Level2::Level2(const Setting& setting) : LevelWith(setting, itemCount) {
 
 void Level2::room() {
   hitAreas({"z1", "z2", "z5", "z6", "z7", "z8", "z13", "z17", "z20", "z25", "z29", "z9"});
-  // Coming into the room frees the options button, even under the box's panel when the lid's
-  // board brings it back open.
-  mainView().also(coversOptions(false));
-}
-
-Script Level2::coversOptions(bool covered) {
-  return then().does([covered](const Cue& cue) { cue.level.shell().coverOptions(covered); });
 }
 
 /// An item goes once its job is done, tested wherever a job gets done.

@@ -16,7 +16,6 @@ class Level2 : public LevelWith<Progress> {
   void room();
   void usedUp();
   Script showReels();
-  static Script coversOptions(bool covered);
 
   // first_reel.cpp
   void painting();

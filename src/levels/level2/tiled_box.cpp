@@ -61,9 +61,7 @@ void Level2::tiledBox() {
   // The panel waits, hidden, while the player works on the box's lid, and still counts as open:
   // the options button stays covered until the player goes back to the room.
   Timeline& t = timeline("panel6.obj9");
-  t.frame(1).onTap(
-      "box_hit",
-      then().onLevel(then().opens("z9").setsPanelAside("puzzlea1").also(coversOptions(true))));
+  t.frame(1).onTap("box_hit", then().onLevel(then().opens("z9").setsPanelAside("puzzlea1")));
   t.frame(2).pickUp("stobj7", Item::Purse);
 }
 
