@@ -116,7 +116,8 @@ TEST_P(PageButtons, DimAsTheirFamilyDrawsThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, PageButtons,
-                         testing::Values(Dimming{3, 0.5, 0.5, 0.5}, Dimming{8, 0.5, 0.5, 0.5},
+                         testing::Values(Dimming{2, 0.5, 0.5, 0.58}, Dimming{3, 0.58, 0.5, 0.58},
+                                         Dimming{6, 0.58, 0.5, 0.58}, Dimming{8, 0.58, 0.5, 0.58},
                                          Dimming{10, 0.5, 0.5, 0.58}, Dimming{13, 0.58, 0.5, 0.5}),
                          [](const auto& row) { return "Level" + std::to_string(row.param.level); });
 

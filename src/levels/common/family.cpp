@@ -35,6 +35,19 @@ constexpr StripStyle inventory{
 // A shade lighter than the usual dimming of a page button.
 constexpr double faintlyDimmed = 0.58;
 
+/// The next button a shade lighter on arriving, with nothing beyond, at the third or fourth page.
+constexpr StripStyle faintWhenFar(StripStyle strip) {
+  strip.dimming.onFarPage = faintlyDimmed;
+  return strip;
+}
+
+/// Levels 3 to 8 also draw both page buttons so from the start until the strip first changes.
+constexpr StripStyle faintAtStartAndFar(StripStyle strip) {
+  strip = faintWhenFar(strip);
+  strip.dimming.atStart = faintlyDimmed;
+  return strip;
+}
+
 constexpr EscapeTiming lingering{.beforeScore = 1s, .beforeCompletion = 500ms};
 constexpr EscapeTiming brisk{.beforeCompletion = 300ms};
 
@@ -58,7 +71,7 @@ constexpr Family levels2And9(PanelStyle panels, EscapeTiming escape) {
   return {.takenFlag = "temp",
           .panelBlocker = "stop_panel",
           .animationBlocker = "stop_panel",
-          .strip = inventory,
+          .strip = faintWhenFar(inventory),
           .panels = panels,
           .escape = escape};
 }
@@ -79,7 +92,7 @@ constexpr Family level9 = [] {
 constexpr Family levels3To5{.takenFlag = "th",
                             .animationBlocker = "panel_stop_mc",
                             .tap = Gesture::Click,
-                            .strip = storageDevice,
+                            .strip = faintAtStartAndFar(storageDevice),
                             .panels = zoomIn,
                             .escape = lingering};
 
@@ -87,7 +100,7 @@ constexpr Family levels6And7(EscapeTiming escape) {
   return {.takenFlag = "th",
           .startDelay = 10ms,
           .tap = Gesture::Click,
-          .strip = storageDevice,
+          .strip = faintAtStartAndFar(storageDevice),
           .panels = slide({531, 328}, {-1037, 328}),
           .escape = escape};
 }
@@ -99,7 +112,7 @@ constexpr Family level8 = [] {
   Family family{.takenFlag = "th",
                 .startDelay = 10ms,
                 .tap = Gesture::Click,
-                .strip = {.name = "storagedevice", .icon = {"obj"}},
+                .strip = faintAtStartAndFar({.name = "storagedevice", .icon = {"obj"}}),
                 .panels = unfold,
                 .escape = brisk};
   family.panels.closeButton.suffix = "_mc";
@@ -114,7 +127,7 @@ constexpr Family levels10To12 = [] {
                 .panels = unfold,
                 .escape = brisk};
   family.strip.itemGlow = family.strip.slotGlow = {.blur = 7, .strength = 7};
-  family.strip.dimming.onFarPage = faintlyDimmed;
+  family.strip = faintWhenFar(family.strip);
   family.panels.name.suffix = "_mc";
   return family;
 }();
