@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
 
 #include <sys/resource.h>
 
@@ -38,6 +39,18 @@ double peakResidentMB() {
   return static_cast<double>(usage.ru_maxrss) * kilobyte / bytesInMB;
 }
 
+/// From a fresh install through every level to the game-complete page. `starting` hears the number
+/// of each level before it starts.
+void playEveryLevel(
+    Player& me, const std::function<void(int)>& starting = [](int) {}) {
+  for (int level = 1; level <= levels::levelCount; ++level) {
+    starting(level);
+    me.startLevel(level);
+    tests::playToTheEnd(me);
+    me.tap(level < levels::levelCount ? "nextbtnn" : "nextbtnn1");
+  }
+}
+
 /// From nothing to the first frame painted, the game's files read from a warm disk cache.
 void firstFrame(benchmark::State& state) {
   for ([[maybe_unused]] auto _ : state) {
@@ -54,7 +67,7 @@ void changeOfView(benchmark::State& state) {
   for ([[maybe_unused]] auto _ : state) {
     Player me;
     CairoPainter painter;
-    int level = 1;
+    int level = 0;
     me.onSight = [&](const std::string&) {
       const auto start = std::chrono::steady_clock::now();
       painter.dropCache();
@@ -62,11 +75,7 @@ void changeOfView(benchmark::State& state) {
       painter.paint(me.game().stage());
       times[level].push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
     };
-    for (; level <= levels::levelCount; ++level) {
-      me.startLevel(level);
-      tests::playToTheEnd(me);
-      me.tap(level < levels::levelCount ? "nextbtnn" : "nextbtnn1");
-    }
+    playEveryLevel(me, [&level](int number) { level = number; });
   }
   for (int level = 1; level <= levels::levelCount; ++level) {
     std::vector<double>& own = times[level];
@@ -87,11 +96,7 @@ void wholeSitting(benchmark::State& state) {
   for ([[maybe_unused]] auto _ : state) {
     Player me;
     me.onSight = [&me](const std::string&) { me.paint(); };
-    for (int level = 1; level <= levels::levelCount; ++level) {
-      me.startLevel(level);
-      tests::playToTheEnd(me);
-      me.tap(level < levels::levelCount ? "nextbtnn" : "nextbtnn1");
-    }
+    playEveryLevel(me);
     me.tap("level_btn");
     for (int start = 0; start < laterStarts; ++start) {
       me.startLevel(start % levels::levelCount + 1);

@@ -1,14 +1,13 @@
 // The time that a frame spends in the game while an item panel opens, on a phone-like CPU.
 
 import {record, statesAlong} from './native.js';
-import {openLab} from './phone.js';
+import {openLab, stage} from './phone.js';
 
 const slowdown = 4;
 const framesToOpen = 30;
 
 // Level 1, the model, and level 6, the largest pack, whose camera moves the whole room.
 const levels = process.argv.length > 2 ? process.argv.slice(2).map(Number) : [1, 6];
-const stage = {width: 1200, height: 720};
 // Shut panels are parked off the stage, below it or (where the camera moves the room) beside it.
 const onStage = ([x, y, width, height]) =>
   x <= stage.width && x + width >= 0 && y <= stage.height && y + height >= 0;

@@ -7,7 +7,7 @@ import {controlPage} from './controlled_page.js';
 import {build} from './native.js';
 
 const viewport = {width: 844, height: 390};
-const stage = {width: 1200, height: 720};
+export const stage = {width: 1200, height: 720};
 const gravity = 9.80665;
 
 function findChromium() {
